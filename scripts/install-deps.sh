@@ -1,0 +1,32 @@
+#!/bin/sh
+# Installs the Debian packages that building, running and testing Pronosto need.
+# Idempotent: asks apt only for what is missing, so a second run takes a moment.
+set -eu
+
+PACKAGES="cmake ninja-build g++ make pkg-config
+qt6-base-dev qt6-multimedia-dev
+gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+libsimpleini-dev libfluidsynth-dev timgm6mb-soundfont
+libbenchmark-dev
+xvfb xauth xdotool imagemagick poppler-utils sox xdg-utils"
+
+missing=""
+for p in $PACKAGES; do
+    status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
+    case "$status" in
+        *"install ok installed"*) ;;
+        *) missing="$missing $p" ;;
+    esac
+done
+
+[ -z "$missing" ] && exit 0
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then
+    SUDO="sudo"
+fi
+echo "Installing:$missing"
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+# shellcheck disable=SC2086
+$SUDO apt-get install -y -qq --no-install-recommends $missing

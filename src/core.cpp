@@ -1,0 +1,11 @@
+#include "version.h"
+
+namespace pronosto {
+
+// Anchors the core library; its parts live in the per-folder libraries it links.
+const char *coreVersion()
+{
+    return PRONOSTO_VERSION;
+}
+
+} // namespace pronosto

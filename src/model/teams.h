@@ -1,0 +1,40 @@
+#pragma once
+
+#include "model/slotids.h"
+
+#include <QString>
+
+#include <array>
+
+namespace pronosto {
+
+// Team indexes 1..32 follow the alphabetical order of the English names; 0 is "no team".
+// Per-team tables are indexed by the team index, so slot 0 of them is unused.
+using TeamTable = std::array<QString, TeamCount + 1>;
+
+namespace teams {
+
+// English name of a team index (1..32).
+QString englishName(int team);
+const TeamTable &englishNames();
+
+// The group's teams in their listing order (the start order of every computation).
+const std::array<int, 4> &listing(int group);
+
+// The team on one side of one group match.
+int fixtureTeam(int group, int match, int side);
+
+// Where a group's winner and runner-up go: the 1/8-final match (1..8) and side.
+struct SeedPlace
+{
+    int match;
+    int side;
+};
+SeedPlace seedWinner(int group);
+SeedPlace seedRunnerUp(int group);
+
+// Text of a 1/8-final name slot before its group was first computed.
+QString initialFinal8Name(int match, int side);
+
+} // namespace teams
+} // namespace pronosto

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "model/groupstandings.h"
+#include "model/slotids.h"
+#include "model/slotstore.h"
+#include "model/teams.h"
+
+#include <QObject>
+#include <QSet>
+#include <QString>
+
+#include <array>
+
+namespace pronosto {
+
+// The tournament model: the slots, the group computations with their tie-breaks, the knockout tree
+// and the clear commands. It runs without any window; a window binds to store() and to the signals.
+class Tournament : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Tournament(QObject *parent = nullptr);
+
+    SlotStore &store() { return m_store; }
+    const SlotStore &store() const { return m_store; }
+    const QString &text(SlotId id) const { return m_store.text(id); }
+
+    // Typed access for callers outside the model (results file, report, schedule, windows).
+    const QString &groupScore(int group, int match, int side) const;
+    void setGroupScore(int group, int match, int side, const QString &text);
+    const QString &fixtureLabel(int group, int match, int side) const;
+    void setFixtureLabel(int group, int match, int side, const QString &text);
+    const QString &groupName(int group, int place) const;
+    const QString &standing(int group, StandingColumn column, int place) const;
+    const QString &knockoutName(Stage stage, int match, int side) const;
+    const QString &knockoutScore(Stage stage, int match, int side) const;
+    void setKnockoutScore(Stage stage, int match, int side, const QString &text);
+    const QString &knockoutPenalty(Stage stage, int match, int side) const;
+    void setKnockoutPenalty(Stage stage, int match, int side, const QString &text);
+    const QString &champion() const;
+    // Whether the third-place match's (or the final's) penalties are open.
+    bool penaltiesOpen(Stage stage) const;
+
+    // Team names in the current language, the names the next relabelling replaces, and its flag.
+    TeamTable TeamNames;
+    TeamTable PreviousTeamNames;
+    bool TeamRenamePending = false;
+
+    void SetFirstTimeGroups();
+    void PopulateGroupTeamName(SlotId label);
+
+    // Group computation, written once for all eight groups (group 0..7 = A..H).
+    void GroupChange(int group);
+    void CalculateGroup(int group, bool final);
+    const GroupRecords &groupStandings(int group) const { return m_groupStandings[static_cast<size_t>(group)]; }
+    static void InitializeGroupStandings(GroupRecords &records, const TeamTable &teamNames, int group);
+    // Counts one played match; returns false after reporting a score that is not a whole number.
+    bool SetGroupScores(const QString &score1, const QString &score2, const QString &team1, const QString &team2,
+                        GroupRecords &records);
+    static void SetGroupStandings(GroupRecords &records);
+    static void SetGroupStandingsFinal(GroupRecords &records, int group);
+    static void SortTiedTeams(GroupStandingsRecord **records, int count);
+    static QString AddAPlusToDiff(std::int32_t n);
+
+    // Knockout handlers and procedures.
+    void GroupStageChange(SlotId sender);
+    void ThirdChange();
+    void FinalChange();
+    void CalculateWinner();
+
+    // Clear commands: the group's twelve boxes, or one knockout stage's score boxes; ClearAll is
+    // the confirmed sequence (groups A..H, then the 1/8 finals).
+    void ClearGroup(int group);
+    void ClearStage(Stage stage);
+    void ClearAll();
+
+Q_SIGNALS:
+    // A failure that the window shows in its error box; the model has already carried on.
+    void errorRaised(const QString &message);
+    // The favourite team's names must be recoloured wherever they are shown.
+    void highlightFavoriteTeam();
+
+private:
+    struct MatchSlots
+    {
+        SlotId score1, score2, pk1, pk2, name1, name2;
+    };
+    static MatchSlots matchSlots(Stage stage, int match);
+
+    void reportError(const QString &message);
+    void reportInvalidInteger(const QString &text);
+
+    void UpdateKnockoutMatch(const MatchSlots &m, SlotId nextBox, SlotId nextName);
+    void SetKnockoutWinner(const MatchSlots &m, SlotId nextBox, SlotId nextName);
+    void EnableNextMatch(SlotId box, SlotId name);
+    void DisableNextMatch(SlotId box, SlotId name);
+    void ShowPenalties(SlotId pk1, SlotId pk2, bool shown);
+    void ClearPenalties(SlotId pk1, SlotId pk2);
+    void ShowThirdPenalties(bool open);
+    void ClearThirdPenalties();
+    void ShowFinalPenalties(bool open);
+    void ClearFinalPenalties();
+    void SetThirdPlace(int semiFinal);
+    void EnableThirdPlace(SlotId box, SlotId name);
+    void DisableThirdPlace(SlotId box, SlotId name);
+    void redecide(Stage stage, int match);
+
+    // Compares two knockout texts as whole numbers of any length; a text that is not one counts as empty.
+    enum class Score { Empty, Valid };
+    Score readScore(SlotId id);
+    int compareScores(SlotId a, SlotId b) const;
+
+    SlotStore m_store;
+    std::array<GroupRecords, GroupCount> m_groupStandings;
+    QSet<QString> m_reportedThisWrite;
+};
+
+} // namespace pronosto
