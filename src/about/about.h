@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QLabel;
+class QTimer;
+
+namespace pronosto {
+
+class TunePlayer;
+
+// Language texts of the about box, taken when it opens.
+struct AboutTexts
+{
+    QString title;     // "About Pronosto..."
+    QString questions; // "For questions or comments, email me at:"
+    QString thanks;    // "Thanks to all who helped in testing this program!"
+};
+AboutTexts currentAboutTexts();
+
+// Build-time settings (CMake cache variables PRONOSTO_AUTHOR, PRONOSTO_EMAIL, PRONOSTO_WEBSITE).
+QString authorName();
+QString authorEmail();
+QString makerWebAddress();
+
+// The about box: program, author, e-mail and web labels, credits and the tribute button.
+class TAboutForm : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TAboutForm(const AboutTexts &texts, QWidget *parent = nullptr);
+
+    void FormShow();
+    void OKButtonClick();
+    void myemailClick();
+    void webVelmoraLblClick();
+    void ThanksLblClick();
+    void AmuntSBClick();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    AboutTexts m_texts;
+    QLabel *m_email = nullptr;
+    QLabel *m_web = nullptr;
+};
+
+// The credits window: the free software the program is built with, one name a line.
+class TThanksForm : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TThanksForm(QWidget *parent = nullptr);
+    static QStringList creditLines(); // the twenty lines, in order
+
+    void FormClick();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+};
+
+// The tribute window: the club's picture; the tune loops while it is open.
+class TValenciaForm : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TValenciaForm(QWidget *parent = nullptr);
+    ~TValenciaForm() override;
+
+    // Opens "amunt.mid" and starts it with the one-second timer; false (error text set) when the
+    // tune cannot be played.
+    bool startTune(const QString &midiFile, QString *error);
+    void stopTune();
+    TunePlayer *player() const { return m_player; }
+    QTimer *timer() const { return m_timer; }
+
+    void Image1Click();
+    void AmuntTimerTimer();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    TunePlayer *m_player = nullptr;
+    QTimer *m_timer = nullptr;
+};
+
+// The message box before the tribute window.
+QString tributeShout(); // "AMUNT VALENCIA!!!!!!!!!!"
+
+// The tribute: the shout, then the window with the looping tune (when an audio output exists).
+void runTribute(QWidget *owner);
+
+// Help > About: builds the about box owned by `owner` and shows it modally.
+void About1Click(QWidget *owner);
+
+} // namespace pronosto

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+// What the program asks of the desktop: the web browser, the mail program, message boxes and the
+// sound outputs. Each goes through a replaceable hook so tests can answer it.
+namespace pronosto::desktop {
+
+// --- Message boxes --------------------------------------------------------------------------
+
+enum class MessageKind { Information, Error };
+
+// Receives every message box of the venue, link, about and celebration windows. Without a hook
+// (the default) a modal QMessageBox with an OK button is shown.
+using MessageHook = std::function<void(QWidget *parent, MessageKind kind, const QString &text)>;
+void setMessageHook(MessageHook hook); // an empty hook restores the message box
+
+void showMessage(QWidget *parent, MessageKind kind, const QString &text);
+inline void showError(QWidget *parent, const QString &text) { showMessage(parent, MessageKind::Error, text); }
+inline void showInformation(QWidget *parent, const QString &text)
+{
+    showMessage(parent, MessageKind::Information, text);
+}
+
+// --- Launching the browser and the mail program --------------------------------------------
+
+enum class LaunchResult {
+    Started,   // the desktop's handler was started with the address
+    NoHandler, // no handler is registered for web addresses: silently nothing
+    Failed,    // a handler exists but could not be started
+};
+
+// Hands one address to the desktop. The default launcher starts `xdg-open` (the freedesktop
+// default-application opener, looked up on PATH) with the address as its single argument, never
+// through a shell, and does not wait for it. No `xdg-open` on PATH counts as NoHandler.
+using Launcher = std::function<LaunchResult(const QString &address)>;
+void setLauncher(Launcher launcher); // an empty launcher restores the default one
+LaunchResult launch(const QString &address);
+
+// The text shown when the browser cannot be started.
+QString browserFailureText();
+
+// Starts the default web browser on the address, unchanged. A browser that cannot be started is
+// reported in an error box over `parent`; no registered browser is silent. Returns the outcome
+// so callers such as CountryWebLink can restore their state first.
+LaunchResult OpenInBrowser(const QString &address, QWidget *parent = nullptr);
+
+// Opens "mailto:" followed by the address in the user's mail program. Failures are not reported.
+void openMail(const QString &emailAddress);
+
+// --- Sound ------------------------------------------------------------------------------------
+
+// Whether the system lists at least one audio output (QMediaDevices::audioOutputs()).
+// Nothing is played, and no sound file is opened, without one.
+using AudioOutputProbe = std::function<bool()>;
+void setAudioOutputProbe(AudioOutputProbe probe); // an empty probe restores the real check
+bool hasAudioOutput();
+
+// The folder the program's sound files are read from: the folder of the executable
+// (QCoreApplication::applicationDirPath()). Tests may point it elsewhere; empty restores it.
+void setProgramFolder(const QString &folder);
+QString programFolder();
+QString programFile(const QString &fileName);
+
+} // namespace pronosto::desktop

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QDialog>
+#include <QList>
+#include <QString>
+
+class QLabel;
+class QPushButton;
+class QFrame;
+
+namespace pronosto {
+
+// Language texts the venue viewer takes when it opens; they do not change while it is open.
+struct StadiumTexts
+{
+    QString title;          // title prefix followed by "Stadiums"
+    QString cityWebSite;    // "City Web Site"
+    QString stadiumWebSite; // "Stadium Web Site"
+    QString capacity;       // "Capacity"
+    QString close;          // "&Close"
+    QString korea;          // host country names: "South Korea", "Corea", "Corée du Sud"
+    QString japan;          // "Japan", "Japón", "Japon"
+};
+
+// The texts of the current language (English before any language was applied).
+StadiumTexts currentStadiumTexts();
+
+// The venue viewer: one stadium at a time, its photograph, capacity and web addresses, and two
+// arrows that walk the circle of the twenty venues.
+class TStadiumForm : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TStadiumForm(const StadiumTexts &texts, QWidget *parent = nullptr);
+
+    // Shows the venue of a code (an unknown code empties every field and hides every picture).
+    void showVenue(int code);
+    int CurrentVenueTag = 0;
+
+    // Makes the one picture whose objectName is `name` visible and hides the others.
+    void SetNextStadiumImage(const QString &name);
+
+    void RightButtonClick();
+    void LeftButtonClick();
+    void CityWebSitePanelClick();
+    void StadiumWebSitePanelClick();
+    void CloseButtonClick();
+
+    // The twenty pictures, in table order, for SetActiveStadiumImage.
+    const QList<QLabel *> &stadiumImages() const { return m_images; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QLabel *m_stadiumNamePanel = nullptr;
+    QLabel *m_cityWebSitePanel = nullptr;
+    QLabel *m_stadiumWebSitePanel = nullptr;
+    QLabel *m_capacityPanel = nullptr;
+    QFrame *m_picturePanel = nullptr;
+    QList<QLabel *> m_images;
+    QString m_korea;
+    QString m_japan;
+};
+
+// Makes the one picture of the viewer whose objectName is `name` visible and hides every other
+// (a name that matches no picture hides them all).
+void SetActiveStadiumImage(TStadiumForm *form, const QString &name);
+
+// View > Venues: builds a fresh viewer owned by `owner` on the venue of the menu item's tag
+// (100..109, 150..159), with the current language's texts, and shows it modally.
+void VenueFormSetup(QWidget *owner, int venueTag);
+
+// View > Internet Links: opens the address of the menu item's tag in the default browser, under
+// the busy cursor, which is restored before any error is shown. An item without an address does
+// nothing. `owner` parents the error box.
+void CountryWebLink(QWidget *owner, int tag);
+
+} // namespace pronosto
