@@ -6,6 +6,10 @@
 class QLabel;
 class QTimer;
 
+namespace pronosto::lang {
+struct LanguageTexts;
+}
+
 namespace pronosto {
 
 class TunePlayer;
@@ -17,7 +21,7 @@ struct AboutTexts
     QString questions; // "For questions or comments, email me at:"
     QString thanks;    // "Thanks to all who helped in testing this program!"
 };
-AboutTexts currentAboutTexts();
+AboutTexts aboutTexts(const lang::LanguageTexts &texts);
 
 // Build-time settings (CMake cache variables PRONOSTO_AUTHOR, PRONOSTO_EMAIL, PRONOSTO_WEBSITE).
 QString authorName();
@@ -99,7 +103,8 @@ QString tributeShout(); // "AMUNT VALENCIA!!!!!!!!!!"
 // The tribute: the shout, then the window with the looping tune (when an audio output exists).
 void runTribute(QWidget *owner);
 
-// Help > About: builds the about box owned by `owner` and shows it modally.
-void About1Click(QWidget *owner);
+// About: builds the about box owned by `owner`, with the applied language's texts
+// (lang::Translator::texts()), and shows it modally.
+void About1Click(QWidget *owner, const lang::LanguageTexts &texts);
 
 } // namespace pronosto

@@ -7,6 +7,10 @@ class QLabel;
 class QMediaPlayer;
 class QAudioOutput;
 
+namespace pronosto::lang {
+struct LanguageTexts;
+}
+
 namespace pronosto {
 
 // The champion's celebration: a frameless white window that cheers when the champion is the
@@ -61,5 +65,9 @@ QString winnerText(const QString &champion);
 // the language's congratulation word.
 void showCelebration(QWidget *owner, const QString &champion, const QString &favoriteName,
                      const QString &congratulations);
+
+// The same, taking the congratulation word (message 37) and FavoriteTeamName from the applied
+// language's tables (lang::Translator::texts()).
+void showCelebration(QWidget *owner, const QString &champion, const lang::LanguageTexts &texts);
 
 } // namespace pronosto

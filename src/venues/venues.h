@@ -4,6 +4,10 @@
 #include <QList>
 #include <QString>
 
+namespace pronosto::lang {
+struct LanguageTexts;
+}
+
 class QLabel;
 class QPushButton;
 class QFrame;
@@ -22,8 +26,8 @@ struct StadiumTexts
     QString japan;          // "Japan", "Japón", "Japon"
 };
 
-// The texts of the current language (English before any language was applied).
-StadiumTexts currentStadiumTexts();
+// The viewer's texts out of the applied language's tables (lang::Translator::texts()).
+StadiumTexts stadiumTexts(const lang::LanguageTexts &texts);
 
 // The venue viewer: one stadium at a time, its photograph, capacity and web addresses, and two
 // arrows that walk the circle of the twenty venues.
@@ -69,8 +73,8 @@ private:
 void SetActiveStadiumImage(TStadiumForm *form, const QString &name);
 
 // View > Venues: builds a fresh viewer owned by `owner` on the venue of the menu item's tag
-// (100..109, 150..159), with the current language's texts, and shows it modally.
-void VenueFormSetup(QWidget *owner, int venueTag);
+// (100..109, 150..159), with the applied language's texts, and shows it modally.
+void VenueFormSetup(QWidget *owner, int venueTag, const lang::LanguageTexts &texts);
 
 // View > Internet Links: opens the address of the menu item's tag in the default browser, under
 // the busy cursor, which is restored before any error is shown. An item without an address does
