@@ -60,7 +60,8 @@ public:
                         GroupRecords &records);
     static void SetGroupStandings(GroupRecords &records);
     static void SetGroupStandingsFinal(GroupRecords &records, int group);
-    static void SortTiedTeams(GroupStandingsRecord **records, int count);
+    // records: the tie block in its first count entries; the rest are empty rows (they show in the trace).
+    static void SortTiedTeams(GroupRecords &records, int count);
     static QString AddAPlusToDiff(std::int32_t n);
 
     // Knockout handlers and procedures.
@@ -106,10 +107,11 @@ private:
     void DisableThirdPlace(SlotId box, SlotId name);
     void redecide(Stage stage, int match);
 
-    // Compares two knockout texts as whole numbers of any length; a text that is not one counts as empty.
-    enum class Score { Empty, Valid };
-    Score readScore(SlotId id);
-    int compareScores(SlotId a, SlotId b) const;
+    // Whether a knockout box holds a whole number; a text that is not one is reported and counts as empty.
+    bool entered(SlotId id);
+    // Compares two entered boxes as whole numbers of any length.
+    int compareNumbers(SlotId a, SlotId b) const;
+    bool hasPlaceholder(const MatchSlots &m) const;
 
     SlotStore m_store;
     std::array<GroupRecords, GroupCount> m_groupStandings;

@@ -1,0 +1,157 @@
+#include "diag/trace.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+
+#include <memory>
+
+namespace pronosto::trace {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+#ifdef PRONOSTO_TRACE_DEFAULT_ON
+bool s_enabled = true;
+#else
+bool s_enabled = false;
+#endif
+QString s_path;
+QString s_lastError;
+std::unique_ptr<QFile> s_file;
+
+QString stamp()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const QLocale locale = QLocale::system();
+    return locale.toString(now.date(), QLocale::ShortFormat) + QLatin1Char(' ')
+        + locale.toString(now.time(), QLocale::LongFormat);
+}
+
+bool fail()
+{
+    s_lastError = QStringLiteral("I/O error writing %1: %2").arg(QDir::toNativeSeparators(tracePath()),
+                                                                  s_file ? s_file->errorString() : QString());
+    return false;
+}
+
+bool put(const QString &text)
+{
+    if (!s_file)
+        return true;
+    const QByteArray bytes = text.toUtf8();
+    return s_file->write(bytes) == bytes.size() || fail();
+}
+
+bool line(const QString &text)
+{
+    return put(text + u"\r\n"_s);
+}
+
+// The caller text goes out on its own and is flushed first, so a crash inside a dump still shows who called.
+bool callerFirst(const QString &caller)
+{
+    return put(caller) && (s_file->flush() || fail());
+}
+
+} // namespace
+
+bool TraceEnabled()
+{
+    return s_enabled;
+}
+
+void setTraceEnabled(bool enabled)
+{
+    s_enabled = enabled;
+}
+
+QString tracePath()
+{
+    return s_path.isEmpty() ? QDir::temp().filePath(u"aaatrace.log"_s) : s_path;
+}
+
+void setTracePath(const QString &path)
+{
+    s_path = path;
+}
+
+QString lastError()
+{
+    return s_lastError;
+}
+
+bool TraceStart()
+{
+    if (!s_enabled)
+        return true;
+    s_file = std::make_unique<QFile>(tracePath());
+    if (!s_file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        fail();
+        s_file.reset();
+        return false;
+    }
+    return line(u"START TRACE - "_s + stamp());
+}
+
+bool TraceEnd()
+{
+    if (!s_enabled || !s_file)
+        return true;
+    const bool ok = line(u"END TRACE - "_s + stamp());
+    s_file->close();
+    s_file.reset();
+    return ok;
+}
+
+bool TraceRecords(const QString &caller, const QString &label, const GroupStandingsRecord *records)
+{
+    if (!s_enabled || !s_file)
+        return true;
+    if (!callerFirst(caller) || !line(u" - "_s + label + u":"_s))
+        return false;
+    QString out;
+    for (int n = 1; n <= 4; ++n) {
+        const GroupStandingsRecord &r = records[n - 1];
+        const QString num = QString::number(n);
+        auto field = [&](QLatin1StringView prefix, const QString &value) {
+            out += prefix + num + u"]= "_s + value + u"\r\n"_s;
+        };
+        auto number = [&](QLatin1StringView prefix, std::int32_t value) { field(prefix, QString::number(value)); };
+        field("     TeamName    ["_L1, r.TeamName);
+        number("     Points      ["_L1, r.Points);
+        number("     Played      ["_L1, r.Played);
+        number("     Wins        ["_L1, r.Wins);
+        number("     Ties        ["_L1, r.Ties);
+        number("     Losses      ["_L1, r.Losses);
+        number("     GoalsFor    ["_L1, r.GoalsFor);
+        number("     GoalsAgainst["_L1, r.GoalsAgainst);
+        number("     PlusMinus   ["_L1, r.PlusMinus);
+        out += "     TieFlag     ["_L1 + num + (r.TieFlag ? u"]= TRUE\r\n"_s : u"]= FALSE\r\n"_s);
+        field("     Opp1Name    ["_L1, r.Opp1Name);
+        number("     Opp1GoalsF  ["_L1, r.Opp1GoalsF);
+        number("     Opp1GoalsA  ["_L1, r.Opp1GoalsA);
+        field("     Opp2Name    ["_L1, r.Opp2Name);
+        number("     Opp2GoalsF  ["_L1, r.Opp2GoalsF);
+        number("     Opp2GoalsA  ["_L1, r.Opp2GoalsA);
+        field("     Opp3Name    ["_L1, r.Opp3Name);
+        number("     Opp3GoalsF  ["_L1, r.Opp3GoalsF);
+        number("     Opp3GoalsA  ["_L1, r.Opp3GoalsA);
+        number("     TiePoints   ["_L1, r.TiePoints);
+        number("     TieGoalDiff ["_L1, r.TieGoalDiff);
+        number("     TieGoalsFor ["_L1, r.TieGoalsFor);
+        out += u"     ----\r\n"_s;
+    }
+    return put(out);
+}
+
+bool TraceValue(const QString &caller, const QString &label, std::int32_t value)
+{
+    if (!s_enabled || !s_file)
+        return true;
+    return callerFirst(caller) && line(u" - Value of "_s + label + u": "_s + QString::number(value));
+}
+
+} // namespace pronosto::trace

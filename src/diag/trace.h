@@ -1,0 +1,27 @@
+#pragma once
+
+#include "model/groupstandings.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace pronosto::trace {
+
+// The standings trace log: a diagnostic dump of the group ranking's decisions. Off unless the build
+// turns it on (PRONOSTO_TRACE) or a caller switches it on; while off nothing is ever created or written.
+bool TraceEnabled();
+void setTraceEnabled(bool enabled);
+
+// Where the log goes; by default "aaatrace.log" in the system's temporary folder.
+QString tracePath();
+void setTracePath(const QString &path);
+
+// Each returns false, with lastError() telling why, when the log cannot be created or written.
+bool TraceStart();
+bool TraceEnd();
+bool TraceRecords(const QString &caller, const QString &label, const GroupStandingsRecord *records);
+bool TraceValue(const QString &caller, const QString &label, std::int32_t value);
+QString lastError();
+
+} // namespace pronosto::trace

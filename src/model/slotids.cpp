@@ -1,0 +1,114 @@
+#include "model/slotids.h"
+
+#include <QHash>
+
+namespace pronosto::slot {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString StagePrefix[StageCount] = {u"Final8"_s, u"Final4"_s, u"Final2"_s, u"Third"_s, u"Final"_s};
+const QString ColumnName[StandingColumnCount] = {u"Pts"_s, u"P"_s, u"W"_s, u"T"_s,
+                                                 u"L"_s,   u"GF"_s, u"GA"_s, u"PM"_s};
+
+QString groupPrefix(int group)
+{
+    return QLatin1Char('G') + groupLetter(group);
+}
+
+QString digits(int a, int b)
+{
+    return QString::number(a) + QString::number(b);
+}
+
+} // namespace
+
+Address address(SlotId id)
+{
+    Address a{};
+    if (id < KnockoutBase) {
+        a.group = id / PerGroup;
+        const int r = id % PerGroup;
+        if (r < 12) {
+            a.kind = Kind::FixtureLabel;
+            a.match = r / 2 + 1;
+            a.side = r % 2 + 1;
+        } else if (r < 24) {
+            a.kind = Kind::GroupScore;
+            a.match = (r - 12) / 2 + 1;
+            a.side = (r - 12) % 2 + 1;
+        } else if (r < 28) {
+            a.kind = Kind::GroupName;
+            a.place = r - 24 + 1;
+        } else {
+            a.kind = Kind::Standing;
+            a.column = static_cast<StandingColumn>((r - 28) / 4);
+            a.place = (r - 28) % 4 + 1;
+        }
+        return a;
+    }
+    if (id < ChampionId) {
+        const int r = id - KnockoutBase;
+        constexpr Kind kinds[3] = {Kind::KnockoutName, Kind::KnockoutScore, Kind::KnockoutPenalty};
+        a.kind = kinds[r / KnockoutSides];
+        int side = r % KnockoutSides;
+        for (Stage stage : AllStages) {
+            const int first = knockoutSideIndex(stage, 1, 1);
+            if (side >= first && side < first + 2 * matchCount(stage)) {
+                a.stage = stage;
+                a.match = (side - first) / 2 + 1;
+                a.side = (side - first) % 2 + 1;
+                break;
+            }
+        }
+        return a;
+    }
+    if (id == ChampionId) {
+        a.kind = Kind::Champion;
+        return a;
+    }
+    a.kind = Kind::PenaltyHeading;
+    a.stage = static_cast<Stage>(id - PenaltyHeadingBase);
+    return a;
+}
+
+QString name(SlotId id)
+{
+    const Address a = address(id);
+    switch (a.kind) {
+    case Kind::FixtureLabel:
+        return groupPrefix(a.group) + digits(a.match, a.side) + u"Lbl"_s;
+    case Kind::GroupScore:
+        return groupPrefix(a.group) + digits(a.match, a.side);
+    case Kind::GroupName:
+        return groupPrefix(a.group) + u"Name"_s + QString::number(a.place);
+    case Kind::Standing:
+        return groupPrefix(a.group) + ColumnName[static_cast<int>(a.column)] + QString::number(a.place);
+    case Kind::KnockoutName:
+        return StagePrefix[static_cast<int>(a.stage)] + digits(a.match, a.side) + u"Lbl"_s;
+    case Kind::KnockoutScore:
+        return StagePrefix[static_cast<int>(a.stage)] + digits(a.match, a.side);
+    case Kind::KnockoutPenalty:
+        return StagePrefix[static_cast<int>(a.stage)] + digits(a.match, a.side) + u"pk"_s;
+    case Kind::Champion:
+        return u"Champion"_s;
+    case Kind::PenaltyHeading:
+        return StagePrefix[static_cast<int>(a.stage)] + u"PKLbl"_s;
+    }
+    return QString();
+}
+
+SlotId find(const QString &slotName)
+{
+    static const QHash<QString, SlotId> byName = [] {
+        QHash<QString, SlotId> h;
+        h.reserve(Count);
+        for (SlotId id = 0; id < Count; ++id)
+            h.insert(name(id), id);
+        return h;
+    }();
+    return byName.value(slotName, -1);
+}
+
+} // namespace pronosto::slot

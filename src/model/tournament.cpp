@@ -1,0 +1,196 @@
+#include "model/tournament.h"
+
+namespace pronosto {
+
+using namespace Qt::StringLiterals;
+
+Tournament::Tournament(QObject *parent)
+    : QObject(parent)
+{
+    // Team names stay English until a language is applied, so a bare model computes like the English program.
+    TeamNames = teams::englishNames();
+
+    // Initial contents: English names everywhere, the placeholder in the tree, every box empty.
+    for (int g = 0; g < GroupCount; ++g) {
+        for (int m = 1; m <= GroupMatchCount; ++m) {
+            for (int s = 1; s <= 2; ++s) {
+                m_store.write(slot::fixtureLabel(g, m, s), teams::englishName(teams::fixtureTeam(g, m, s)));
+                m_store.setHandler(slot::groupScore(g, m, s), [this, g](SlotId) { GroupChange(g); });
+            }
+        }
+        for (int place = 1; place <= PlacesPerGroup; ++place)
+            m_store.write(slot::groupName(g, place), teams::englishName(teams::listing(g)[size_t(place - 1)]));
+    }
+
+    for (Stage stage : AllStages) {
+        const bool firstRound = stage == Stage::Final8;
+        for (int m = 1; m <= matchCount(stage); ++m) {
+            for (int s = 1; s <= 2; ++s) {
+                const SlotId name = slot::knockoutName(stage, m, s);
+                const SlotId box = slot::knockoutScore(stage, m, s);
+                const SlotId pk = slot::knockoutPenalty(stage, m, s);
+                m_store.write(name, firstRound ? teams::initialFinal8Name(m, s) : Placeholder);
+                m_store.setEnabled(name, firstRound);
+                m_store.setEnabled(box, firstRound);
+                m_store.setShown(pk, false);
+                if (stage == Stage::Final)
+                    m_store.setBold(name, true);
+
+                SlotStore::Handler handler;
+                if (stage == Stage::Third)
+                    handler = [this](SlotId) { ThirdChange(); };
+                else if (stage == Stage::Final)
+                    handler = [this](SlotId) { FinalChange(); };
+                else
+                    handler = [this](SlotId id) { GroupStageChange(id); };
+                m_store.setHandler(box, handler);
+                m_store.setHandler(pk, handler);
+                // A side whose team changes is decided again with its scores as they stand, so nothing
+                // further down the tree keeps a team that the scores no longer put there.
+                if (!firstRound && stage != Stage::Third)
+                    m_store.setHandler(name, [this, stage, m](SlotId) { redecide(stage, m); });
+            }
+        }
+        m_store.write(slot::penaltyHeading(stage), u"Pen."_s);
+    }
+    m_store.setEnabled(slot::penaltyHeading(Stage::Third), false);
+    m_store.setEnabled(slot::penaltyHeading(Stage::Final), false);
+    m_store.write(slot::champion(), Placeholder);
+
+    connect(&m_store, &SlotStore::writeFinished, this, [this] { m_reportedThisWrite.clear(); });
+}
+
+const QString &Tournament::groupScore(int group, int match, int side) const
+{
+    return text(slot::groupScore(group, match, side));
+}
+
+void Tournament::setGroupScore(int group, int match, int side, const QString &value)
+{
+    m_store.write(slot::groupScore(group, match, side), value);
+}
+
+const QString &Tournament::fixtureLabel(int group, int match, int side) const
+{
+    return text(slot::fixtureLabel(group, match, side));
+}
+
+void Tournament::setFixtureLabel(int group, int match, int side, const QString &value)
+{
+    m_store.write(slot::fixtureLabel(group, match, side), value);
+}
+
+const QString &Tournament::groupName(int group, int place) const
+{
+    return text(slot::groupName(group, place));
+}
+
+const QString &Tournament::standing(int group, StandingColumn column, int place) const
+{
+    return text(slot::standing(group, column, place));
+}
+
+const QString &Tournament::knockoutName(Stage stage, int match, int side) const
+{
+    return text(slot::knockoutName(stage, match, side));
+}
+
+const QString &Tournament::knockoutScore(Stage stage, int match, int side) const
+{
+    return text(slot::knockoutScore(stage, match, side));
+}
+
+void Tournament::setKnockoutScore(Stage stage, int match, int side, const QString &value)
+{
+    m_store.write(slot::knockoutScore(stage, match, side), value);
+}
+
+const QString &Tournament::knockoutPenalty(Stage stage, int match, int side) const
+{
+    return text(slot::knockoutPenalty(stage, match, side));
+}
+
+void Tournament::setKnockoutPenalty(Stage stage, int match, int side, const QString &value)
+{
+    m_store.write(slot::knockoutPenalty(stage, match, side), value);
+}
+
+const QString &Tournament::champion() const
+{
+    return text(slot::champion());
+}
+
+bool Tournament::penaltiesOpen(Stage stage) const
+{
+    return m_store.isEnabled(slot::penaltyHeading(stage));
+}
+
+void Tournament::reportError(const QString &message)
+{
+    // Nested handlers may read the same bad box several times within one edit; say it once.
+    if (m_store.isWriting()) {
+        if (m_reportedThisWrite.contains(message))
+            return;
+        m_reportedThisWrite.insert(message);
+    }
+    Q_EMIT errorRaised(message);
+}
+
+void Tournament::reportInvalidInteger(const QString &value)
+{
+    reportError(u"'%1' is not a valid integer value"_s.arg(value));
+}
+
+// --- Relabelling -------------------------------------------------------------------------------
+
+void Tournament::SetFirstTimeGroups()
+{
+    if (!TeamRenamePending)
+        return;
+    TeamRenamePending = false;
+    for (int g = 0; g < GroupCount; ++g)
+        for (int place = 1; place <= PlacesPerGroup; ++place)
+            PopulateGroupTeamName(slot::groupName(g, place));
+    for (Stage stage : AllStages)
+        for (int m = 1; m <= matchCount(stage); ++m)
+            for (int s = 1; s <= 2; ++s)
+                PopulateGroupTeamName(slot::knockoutName(stage, m, s));
+    PopulateGroupTeamName(slot::champion());
+    Q_EMIT highlightFavoriteTeam();
+}
+
+void Tournament::PopulateGroupTeamName(SlotId label)
+{
+    const QString &current = text(label);
+    for (int k = 1; k <= TeamCount; ++k) {
+        if (PreviousTeamNames[size_t(k)] == current) {
+            m_store.write(label, TeamNames[size_t(k)]);
+            return;
+        }
+    }
+}
+
+// --- Clearing ----------------------------------------------------------------------------------
+
+void Tournament::ClearGroup(int group)
+{
+    for (int m = 1; m <= GroupMatchCount; ++m)
+        for (int s = 1; s <= 2; ++s)
+            m_store.write(slot::groupScore(group, m, s), QString());
+}
+
+void Tournament::ClearStage(Stage stage)
+{
+    for (int m = 1; m <= matchCount(stage); ++m)
+        for (int s = 1; s <= 2; ++s)
+            m_store.write(slot::knockoutScore(stage, m, s), QString());
+}
+
+void Tournament::ClearAll()
+{
+    for (int g = 0; g < GroupCount; ++g)
+        ClearGroup(g);
+    ClearStage(Stage::Final8);
+}
+
+} // namespace pronosto
