@@ -1,0 +1,58 @@
+#include "outputs/schedule.h"
+
+#include "lang/translator.h"
+#include "model/tournament.h"
+
+using namespace Qt::StringLiterals;
+
+namespace pronosto::outputs {
+
+namespace {
+
+constexpr qsizetype DateFieldWidth = 30;
+constexpr qsizetype NumberFieldWidth = 4;
+
+} // namespace
+
+QString ScheduleLine(int match, const Tournament &tournament, double timeZone, const lang::DateTimeForms &forms)
+{
+    const ScheduleEntry &entry = ScheduleTable[static_cast<size_t>(match - 1)];
+    const QDateTime moment = lang::shiftedKickoff(entry.kickoffRow, timeZone);
+    QString date;
+    if (moment.isValid()) {
+        date = forms.shortDate(moment.date()) % u" ("_s % forms.weekdayName(moment.date()) % u") "_s
+               % forms.shortTime(moment.time());
+    }
+    // Padded, never cut: a long date form pushes the rest of the line to the right.
+    const QString head = QString(QString::number(match) % u':').leftJustified(NumberFieldWidth)
+                         % date.leftJustified(DateFieldWidth);
+
+    const lang::KickoffLabels labels = lang::kickoffLabels(entry.kickoffRow);
+    const QString &side1 = tournament.text(labels.side1);
+    const QString &side2 = tournament.text(labels.side2);
+    if (!entry.undecided.isEmpty() && (side1 == Placeholder || side2 == Placeholder))
+        return head % entry.undecided;
+    return head % u":  "_s % side1 % u" - "_s % side2;
+}
+
+QStringList ScheduleLines(const Tournament &tournament, const Preferences &preferences,
+                          const lang::DateTimeForms &forms)
+{
+    QStringList lines;
+    lines.reserve(ScheduleCount);
+    for (int match = 1; match <= ScheduleCount; ++match)
+        lines.append(ScheduleLine(match, tournament, preferences.TimeZone, forms));
+    return lines;
+}
+
+QString ScheduleTitle(const lang::LanguageTexts &texts)
+{
+    return texts.TitlePrefix % texts.message(lang::msg::ScheduleTitle);
+}
+
+QString ScheduleCloseText(const lang::LanguageTexts &texts)
+{
+    return texts.message(lang::msg::ScheduleClose);
+}
+
+} // namespace pronosto::outputs
