@@ -90,6 +90,15 @@ DateTimeForms::DateTimeForms(const QLocale &locale)
     }
 }
 
+DateTimeForms::DateTimeForms(const QLocale &locale, const QString &shortDate, const QString &shortTime,
+                             const QString &longTime)
+    : m_locale(locale)
+    , m_shortDate(shortDate)
+    , m_shortTime(shortTime)
+    , m_longTime(longTime)
+{
+}
+
 QString DateTimeForms::weekdayName(QDate date) const
 {
     return m_locale.dayName(date.dayOfWeek(), QLocale::LongFormat);

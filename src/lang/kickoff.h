@@ -121,6 +121,8 @@ class DateTimeForms
 {
 public:
     explicit DateTimeForms(const QLocale &locale = QLocale::system());
+    // Explicit forms (QLocale date and time format strings); names still come from the locale.
+    DateTimeForms(const QLocale &locale, const QString &shortDate, const QString &shortTime, const QString &longTime);
 
     QString weekdayName(QDate date) const;
     QString shortDate(QDate date) const;
