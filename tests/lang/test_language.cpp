@@ -398,6 +398,9 @@ void TestLanguage::kickoffHints_data()
                                         << u"Daegu (South Korea)\rSunday,  6/30/02"_s;
     QTest::newRow("GMT+10 1/4 final") << UnitedStates << English << 0.0416666666666667 << u"Final432Lbl"_s
                                       << u"Gwangju (South Korea)\rSaturday,  6/22/02 4:30:00 PM"_s;
+    // Qt's long time forms name the zone, sometimes in brackets; a kick-off time has none.
+    QTest::newRow("GMT+9 es_ES") << QLocale(QLocale::Spanish, QLocale::Spain) << Spanish << 0.0 << u"GA11Lbl"_s
+                                 << u"Seúl (Corea)\rviernes,  31/5/02 20:30:00"_s;
     QTest::newRow("C locale fixed forms") << c << English << 0.0 << u"GH11Lbl"_s
                                           << u"Saitama (Japan)\rTuesday,  04/06/2002 18:00:00"_s;
 }
