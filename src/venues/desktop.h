@@ -12,7 +12,7 @@ namespace pronosto::desktop {
 
 // --- Message boxes --------------------------------------------------------------------------
 
-enum class MessageKind { Information, Error };
+enum class MessageKind { Plain, Information, Error };
 
 // Receives every message box of the venue, link, about and celebration windows. Without a hook
 // (the default) a modal QMessageBox with an OK button is shown.
@@ -25,6 +25,7 @@ inline void showInformation(QWidget *parent, const QString &text)
 {
     showMessage(parent, MessageKind::Information, text);
 }
+inline void showPlain(QWidget *parent, const QString &text) { showMessage(parent, MessageKind::Plain, text); }
 
 // --- Launching the browser and the mail program --------------------------------------------
 

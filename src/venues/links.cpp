@@ -1,0 +1,70 @@
+#include "venues/links.h"
+
+#include <algorithm>
+
+namespace pronosto::links {
+
+namespace {
+
+// The organisers' and federations' official sites as they stand today. The two organising
+// committees were wound up after the tournament and FIFA keeps no page of its 2002 regulations
+// that we can name, so those items stay without an address (and disabled).
+constexpr std::array<LinkEntry, OrganiserLinkCount + FederationLinkCount> Table = {{
+    {50, "FIFA1", u"https://www.fifa.com"},
+    {51, "OfficialSite1", u"https://www.fifa.com/en/tournaments/mens/worldcup/2002korea-japan"},
+    {52, "Rules1", u"-1"},
+    {53, "KoreaOrganizingCommittee1", u"-1"},
+    {54, "JapanOrganizingCommittee1", u"-1"},
+    {1, "Argentina1", u"-1"},
+    {2, "Belgium1", u"https://www.rbfa.be"},
+    {3, "Brazil1", u"https://www.cbf.com.br"},
+    {4, "Cameroon1", u"-1"},
+    {5, "China1", u"-1"},
+    {6, "CostaRica1", u"https://www.fedefutbol.com"},
+    {7, "Croatia1", u"-1"},
+    {8, "Denmark1", u"https://www.dbu.dk"},
+    {9, "Ecuador1", u"-1"},
+    {10, "England1", u"-1"},
+    {11, "France1", u"https://www.fff.fr"},
+    {12, "Germany1", u"-1"},
+    {13, "Ireland1", u"https://www.fai.ie"},
+    {14, "Italy1", u"-1"},
+    {15, "Japan1", u"-1"},
+    {16, "Mexico1", u"-1"},
+    {17, "Nigeria1", u"-1"},
+    {18, "Paraguay1", u"https://www.apf.org.py"},
+    {19, "Poland1", u"-1"},
+    {20, "Portugal1", u"https://www.fpf.pt"},
+    {21, "Russia1", u"https://rfs.ru"},
+    {22, "SaudiArabia1", u"-1"},
+    {23, "Senegal1", u"-1"},
+    {24, "Slovenia1", u"-1"},
+    {25, "SouthAfrica1", u"https://www.safa.net"},
+    {26, "SouthKorea1", u"https://www.kfa.or.kr"},
+    {27, "Spain1", u"https://www.rfef.es"},
+    {28, "Sweden1", u"https://www.svenskfotboll.se"},
+    {29, "Tunisia1", u"https://www.ftf.org.tn"},
+    {30, "Turkey1", u"https://www.tff.org"},
+    {31, "Uruguay1", u"-1"},
+    {32, "USA1", u"https://www.ussoccer.com"},
+}};
+
+} // namespace
+
+const std::array<LinkEntry, OrganiserLinkCount + FederationLinkCount> &linkTable()
+{
+    return Table;
+}
+
+QString linkForTag(int tag)
+{
+    const auto it = std::find_if(Table.begin(), Table.end(), [tag](const LinkEntry &e) { return e.tag == tag; });
+    return it == Table.end() ? NoAddress : QString::fromUtf16(it->address);
+}
+
+bool linkEnabled(int tag)
+{
+    return linkForTag(tag) != NoAddress;
+}
+
+} // namespace pronosto::links

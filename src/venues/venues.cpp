@@ -1,0 +1,274 @@
+#include "venues/venues.h"
+
+#include "lang/translator.h"
+#include "venues/desktop.h"
+#include "venues/links.h"
+#include "venues/venuetable.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+
+using namespace Qt::StringLiterals;
+
+namespace pronosto {
+
+namespace {
+
+QFont pixelFont(const QFont &base, int pixels, bool bold = false)
+{
+    QFont f = base;
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+QLabel *makePanel(QWidget *parent, const QString &name, const QRect &geometry, QFrame::Shadow shadow)
+{
+    auto *panel = new QLabel(parent);
+    panel->setObjectName(name);
+    panel->setGeometry(geometry);
+    panel->setFrameStyle(QFrame::Panel | shadow);
+    panel->setAlignment(Qt::AlignCenter);
+    return panel;
+}
+
+QPushButton *makeArrowButton(QWidget *parent, const QString &name, const QRect &geometry, const QString &picture,
+                             const QString &fallback)
+{
+    auto *button = new QPushButton(parent);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    const QPixmap arrow(picture);
+    if (arrow.isNull())
+        button->setText(fallback);
+    else
+        button->setIcon(QIcon(arrow));
+    return button;
+}
+
+void centreOnScreen(QWidget *window)
+{
+    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window->move(frame.topLeft());
+}
+
+void setAddress(QLabel *panel, const QString &address)
+{
+    panel->setText(address);
+    panel->setToolTip(address);
+    // Only an address can be clicked, so only an address shows the hand.
+    panel->setCursor(address.isEmpty() ? Qt::ArrowCursor : Qt::PointingHandCursor);
+}
+
+} // namespace
+
+StadiumTexts stadiumTexts(const lang::LanguageTexts &texts)
+{
+    StadiumTexts t;
+    t.title = texts.TitlePrefix + texts.message(lang::msg::VenueTitle);
+    t.cityWebSite = texts.message(lang::msg::VenueCitySite);
+    t.stadiumWebSite = texts.message(lang::msg::VenueStadiumSite);
+    t.capacity = texts.message(lang::msg::VenueCapacity);
+    t.close = texts.message(lang::msg::VenueClose);
+    t.korea = texts.HostCountryNames[venues::KoreaCountry];
+    t.japan = texts.HostCountryNames[venues::JapanCountry];
+    return t;
+}
+
+TStadiumForm::TStadiumForm(const StadiumTexts &texts, QWidget *parent)
+    : QDialog(parent)
+    , m_korea(texts.korea)
+    , m_japan(texts.japan)
+{
+    setObjectName(u"StadiumForm"_s);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint
+                   | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(560, 471);
+    setFont(pixelFont(font(), 11));
+    const QFont captionFont = pixelFont(font(), 13);
+
+    m_stadiumNamePanel = makePanel(this, u"StadiumNamePanel"_s, {48, 16, 465, 41}, QFrame::Raised);
+    m_stadiumNamePanel->setFont(pixelFont(font(), 16, true));
+    m_stadiumNamePanel->setWordWrap(true); // the longest stadium names take two lines
+
+    QLabel *cityCaption = makePanel(this, u"CityWebSiteStaticPanel"_s, {48, 64, 161, 25}, QFrame::Raised);
+    QLabel *stadiumCaption = makePanel(this, u"StadiumWebSiteStaticPanel"_s, {48, 96, 161, 25}, QFrame::Raised);
+    QLabel *capacityCaption = makePanel(this, u"CapacityStaticPanel"_s, {176, 128, 105, 25}, QFrame::Raised);
+    for (QLabel *caption : {cityCaption, stadiumCaption, capacityCaption})
+        caption->setFont(captionFont);
+
+    QPalette linkPalette = palette();
+    linkPalette.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    m_cityWebSitePanel = makePanel(this, u"CityWebSitePanel"_s, {216, 64, 297, 25}, QFrame::Sunken);
+    m_stadiumWebSitePanel = makePanel(this, u"StadiumWebSitePanel"_s, {216, 96, 297, 25}, QFrame::Sunken);
+    for (QLabel *panel : {m_cityWebSitePanel, m_stadiumWebSitePanel}) {
+        panel->setPalette(linkPalette);
+        panel->installEventFilter(this);
+    }
+
+    m_capacityPanel = makePanel(this, u"CapacityPanel"_s, {288, 128, 89, 25}, QFrame::Sunken);
+
+    m_picturePanel = new QFrame(this);
+    m_picturePanel->setObjectName(u"Panel1"_s);
+    m_picturePanel->setGeometry(96, 160, 369, 257);
+    m_picturePanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    for (const venues::Venue &venue : venues::venueTable()) {
+        auto *image = new QLabel(m_picturePanel);
+        image->setObjectName(QString::fromLatin1(venue.picture));
+        image->setGeometry(8, 8, 353, 241);
+        image->setAlignment(Qt::AlignCenter); // centred and unscaled: a larger photograph is cut
+        const QPixmap photo(venues::venuePicturePath(venue));
+        if (photo.isNull()) {
+            // Without its photograph the area still tells which stadium is on show.
+            image->setText(QString::fromUtf16(venue.city));
+            image->setFont(pixelFont(font(), 24, true));
+            image->setStyleSheet(u"color: gray"_s);
+        } else {
+            image->setPixmap(photo);
+        }
+        image->hide();
+        m_images.append(image);
+    }
+
+    QPushButton *left = makeArrowButton(this, u"LeftButton"_s, {232, 432, 41, 25}, u":/pictures/arrow_left.png"_s,
+                                        u"<"_s);
+    QPushButton *right = makeArrowButton(this, u"RightButton"_s, {288, 432, 41, 25},
+                                         u":/pictures/arrow_right.png"_s, u">"_s);
+    auto *close = new QPushButton(this);
+    close->setObjectName(u"CloseButton"_s);
+    close->setGeometry(488, 432, 57, 25);
+    close->setAutoDefault(false);
+    left->setAutoDefault(false);
+    right->setAutoDefault(false);
+
+    connect(left, &QPushButton::clicked, this, &TStadiumForm::LeftButtonClick);
+    connect(right, &QPushButton::clicked, this, &TStadiumForm::RightButtonClick);
+    connect(close, &QPushButton::clicked, this, &TStadiumForm::CloseButtonClick);
+
+    // The language's texts, taken once at opening; stepping through the venues leaves them.
+    setWindowTitle(texts.title);
+    cityCaption->setText(texts.cityWebSite);
+    stadiumCaption->setText(texts.stadiumWebSite);
+    capacityCaption->setText(texts.capacity);
+    close->setText(texts.close);
+}
+
+void TStadiumForm::showVenue(int code)
+{
+    CurrentVenueTag = code;
+    const venues::Venue *venue = venues::findVenue(code);
+    if (!venue) {
+        m_stadiumNamePanel->clear();
+        setAddress(m_cityWebSitePanel, QString());
+        setAddress(m_stadiumWebSitePanel, QString());
+        m_capacityPanel->clear();
+        SetNextStadiumImage(QString());
+        return;
+    }
+    m_stadiumNamePanel->setText(venues::stadiumLine(*venue, m_korea, m_japan));
+    setAddress(m_cityWebSitePanel, QString::fromUtf16(venue->cityAddress));
+    setAddress(m_stadiumWebSitePanel, QString::fromUtf16(venue->stadiumAddress));
+    m_capacityPanel->setText(QString::fromUtf16(venue->capacity));
+    SetNextStadiumImage(QString::fromLatin1(venue->picture));
+}
+
+void TStadiumForm::SetNextStadiumImage(const QString &name)
+{
+    SetActiveStadiumImage(this, name);
+}
+
+void TStadiumForm::RightButtonClick()
+{
+    showVenue(venues::nextVenueCode(CurrentVenueTag));
+}
+
+void TStadiumForm::LeftButtonClick()
+{
+    showVenue(venues::previousVenueCode(CurrentVenueTag));
+}
+
+void TStadiumForm::CityWebSitePanelClick()
+{
+    if (!m_cityWebSitePanel->text().isEmpty())
+        desktop::OpenInBrowser(m_cityWebSitePanel->text(), this);
+}
+
+void TStadiumForm::StadiumWebSitePanelClick()
+{
+    if (!m_stadiumWebSitePanel->text().isEmpty())
+        desktop::OpenInBrowser(m_stadiumWebSitePanel->text(), this);
+}
+
+void TStadiumForm::CloseButtonClick()
+{
+    accept();
+}
+
+bool TStadiumForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease) {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        auto *panel = qobject_cast<QLabel *>(watched);
+        // A click is a left press released over the same panel.
+        if (panel && mouse->button() == Qt::LeftButton && panel->rect().contains(mouse->position().toPoint())) {
+            if (panel == m_cityWebSitePanel)
+                CityWebSitePanelClick();
+            else if (panel == m_stadiumWebSitePanel)
+                StadiumWebSitePanelClick();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void SetActiveStadiumImage(TStadiumForm *form, const QString &name)
+{
+    // Every picture of every panel: the one of that name shows, all others hide.
+    const QList<QFrame *> panels = form->findChildren<QFrame *>(QString(), Qt::FindDirectChildrenOnly);
+    for (QFrame *panel : panels) {
+        const QList<QLabel *> pictures = panel->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
+        for (QLabel *picture : pictures)
+            picture->setVisible(form->stadiumImages().contains(picture) && picture->objectName() == name);
+    }
+}
+
+void VenueFormSetup(QWidget *owner, int venueTag, const lang::LanguageTexts &texts)
+{
+    TStadiumForm form(stadiumTexts(texts), owner);
+    form.showVenue(venueTag);
+    centreOnScreen(&form);
+    form.exec();
+}
+
+void CountryWebLink(QWidget *owner, int tag)
+{
+    const QString address = links::linkForTag(tag);
+    if (address == links::NoAddress)
+        return;
+    desktop::LaunchResult result;
+    {
+        // The hourglass goes whatever the launch does.
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        struct Restore
+        {
+            ~Restore() { QApplication::restoreOverrideCursor(); }
+        } restore;
+        result = desktop::launch(address);
+    }
+    if (result == desktop::LaunchResult::Failed)
+        desktop::showError(owner, desktop::browserFailureText());
+}
+
+} // namespace pronosto

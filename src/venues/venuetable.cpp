@@ -1,0 +1,108 @@
+#include "venues/venuetable.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace pronosto::venues {
+
+namespace {
+
+// Web addresses: the official sites of the host cities (or prefectures) and of the stadiums as
+// they stand today. Where a stadium has no site of its own that we could name with confidence the
+// address stays empty, and the viewer shows nothing to click.
+constexpr std::array<Venue, VenueCount> Table = {{
+    {100, "Busan1", u"Busan", u"Busan Stadium, ", KoreaCountry, u"55982", "BusanImage",
+     u"https://www.busan.go.kr", u""},
+    {101, "Daegu1", u"Daegu", u"Daegu World Cup Stadium, ", KoreaCountry, u"68014", "DaeguImage",
+     u"https://www.daegu.go.kr", u""},
+    {102, "Daejeon1", u"Daejeon", u"Daejeon World Cup Stadium, ", KoreaCountry, u"40407", "DaejeonImage",
+     u"https://www.daejeon.go.kr", u""},
+    {103, "Gwangju1", u"Gwangju", u"Gwangju World Cup Stadium, ", KoreaCountry, u"42880", "GwangjuImage",
+     u"https://www.gwangju.go.kr", u""},
+    {104, "Incheon1", u"Incheon", u"Incheon Munhak Stadium, ", KoreaCountry, u"52179", "IncheonImage",
+     u"https://www.incheon.go.kr", u""},
+    {105, "Jeonju1", u"Jeonju", u"Jeonju World Cup Stadium, ", KoreaCountry, u"42391", "JeonjuImage",
+     u"https://www.jeonju.go.kr", u""},
+    {106, "Seogwipo1", u"Seogwipo", u"Jeju World Cup Stadium, ", KoreaCountry, u"42256", "SeogwipoImage",
+     u"https://www.seogwipo.go.kr", u""},
+    {107, "Seoul1", u"Seoul", u"Seoul World Cup Stadium, ", KoreaCountry, u"63961", "SeoulImage",
+     u"https://www.seoul.go.kr", u""},
+    {108, "Suwon1", u"Suwon", u"Suwon World Cup Stadium, ", KoreaCountry, u"43188", "SuwonImage",
+     u"", u"https://www.suwonworldcup.or.kr"},
+    {109, "Ulsan1", u"Ulsan", u"Ulsan Munsu Football Stadium, ", KoreaCountry, u"43550", "UlsanImage",
+     u"https://www.ulsan.go.kr", u""},
+    {150, "Ibaraki1", u"Ibaraki", u"Ibaraki Prefectural Kashima Soccer Stadium, ", JapanCountry, u"42000",
+     "IbarakiImage", u"https://www.pref.ibaraki.jp", u""},
+    {151, "Kobe1", u"Kobe", u"Kobe Wing Stadium, ", JapanCountry, u"42000", "KobeImage",
+     u"https://www.city.kobe.lg.jp", u""},
+    {152, "Miyagi1", u"Miyagi", u"Miyagi Stadium, ", JapanCountry, u"49000", "MiyagiImage",
+     u"https://www.pref.miyagi.jp", u""},
+    {153, "Niigata1", u"Niigata", u"Niigata Stadium Big Swan, ", JapanCountry, u"42300", "NiigataImage",
+     u"https://www.city.niigata.lg.jp", u""},
+    {154, "Oita1", u"Oita", u"Oita Stadium Big Eye, ", JapanCountry, u"43000", "OitaImage",
+     u"https://www.pref.oita.jp", u""},
+    {155, "Osaka1", u"Osaka", u"Nagai Stadium, ", JapanCountry, u"50000", "OsakaImage",
+     u"https://www.city.osaka.lg.jp", u""},
+    {156, "Saitama1", u"Saitama", u"Saitama Stadium 2002, ", JapanCountry, u"63000", "SaitamaImage",
+     u"https://www.pref.saitama.lg.jp", u"https://www.stadium2002.com"},
+    {157, "Sapporo1", u"Sapporo", u"Sapporo Dome, ", JapanCountry, u"42000", "SapporoImage",
+     u"https://www.city.sapporo.jp", u"https://www.sapporo-dome.co.jp"},
+    {158, "Shizuoka1", u"Shizuoka", u"Shizuoka Stadium Ecopa, ", JapanCountry, u"50600", "ShizuokaImage",
+     u"https://www.pref.shizuoka.jp", u""},
+    {159, "Yokohama1", u"Yokohama", u"International Stadium Yokohama, ", JapanCountry, u"70000", "YokohamaImage",
+     u"https://www.city.yokohama.lg.jp", u"https://www.nissan-stadium.jp"},
+}};
+
+int indexOf(int code)
+{
+    const auto it = std::find_if(Table.begin(), Table.end(), [code](const Venue &v) { return v.code == code; });
+    return it == Table.end() ? -1 : static_cast<int>(it - Table.begin());
+}
+
+QString lowerCity(const Venue &venue)
+{
+    return QString::fromUtf16(venue.city).toLower();
+}
+
+} // namespace
+
+const std::array<Venue, VenueCount> &venueTable()
+{
+    return Table;
+}
+
+const Venue *findVenue(int code)
+{
+    const int i = indexOf(code);
+    return i < 0 ? nullptr : &Table[static_cast<size_t>(i)];
+}
+
+int nextVenueCode(int code)
+{
+    const int i = indexOf(code);
+    return i < 0 ? code : Table[static_cast<size_t>((i + 1) % VenueCount)].code;
+}
+
+int previousVenueCode(int code)
+{
+    const int i = indexOf(code);
+    return i < 0 ? code : Table[static_cast<size_t>((i + VenueCount - 1) % VenueCount)].code;
+}
+
+QString venuePicturePath(const Venue &venue)
+{
+    return u":/pictures/venues/"_s + lowerCity(venue) + u".png"_s;
+}
+
+QString venueMenuPicturePath(const Venue &venue)
+{
+    return u":/pictures/menu/"_s + lowerCity(venue) + u".png"_s;
+}
+
+QString stadiumLine(const Venue &venue, const QString &koreaName, const QString &japanName)
+{
+    return QString::fromUtf16(venue.stadium) + (venue.country == KoreaCountry ? koreaName : japanName);
+}
+
+} // namespace pronosto::venues
