@@ -1,0 +1,281 @@
+#include "persistence/resultsfile.h"
+
+#include "lang/translator.h"
+#include "model/tournament.h"
+#include "persistence/inidocument.h"
+#include "persistence/resultsformat.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+using namespace Qt::StringLiterals;
+
+namespace pronosto {
+
+namespace {
+
+const QString PreferencesSection = u"PREFERENCES"_s;
+const QString LanguageKey = u"Language"_s;
+const QString FavoriteKey = u"Favorite"_s;
+const QString TimeZoneKey = u"TimeZone"_s;
+const QString GMTKey = u"GMT"_s;
+const QString FirstTimeKey = u"FirstTime"_s;
+const QString DefaultGMT = u"x35"_s;
+
+QString groupSection(int group)
+{
+    return u"GROUP "_s + groupLetter(group);
+}
+
+QString stageSection(Stage stage)
+{
+    switch (stage) {
+    case Stage::Final8: return u"FINAL 8"_s;
+    case Stage::Final4: return u"FINAL 4"_s;
+    case Stage::Final2: return u"FINAL 2"_s;
+    case Stage::Third: return u"THIRD"_s;
+    case Stage::Final: return u"FINAL"_s;
+    }
+    return {};
+}
+
+QString gameKey(int match)
+{
+    return u"Game"_s + QString::number(match);
+}
+
+QString penaltyKey(int match, int side)
+{
+    return gameKey(match) + (side == 1 ? u"Apk"_s : u"Bpk"_s);
+}
+
+// The final's boxes have no length limit, so its stored score is kept whole.
+results::SplitRule splitRule(Stage stage)
+{
+    return stage == Stage::Final ? results::SplitRule::Whole : results::SplitRule::TwoCharacters;
+}
+
+QString failureMessage(const QString &path)
+{
+    return u"Unable to write to "_s + QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+}
+
+} // namespace
+
+ResultsFile::ResultsFile(lang::Translator &translator)
+    : m_translator(translator)
+{
+}
+
+QString ResultsFile::defaultPath()
+{
+    const QString portable = QDir(QCoreApplication::applicationDirPath()).filePath(ResultsFileName);
+    if (QFileInfo(portable).isFile())
+        return portable;
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(ResultsFileName);
+}
+
+void ResultsFile::setPath(const QString &path, bool createFolder)
+{
+    m_path = path;
+    m_createFolder = createFolder;
+}
+
+ReadOutcome ResultsFile::ReadAll()
+{
+    IniDocument ini;
+    {
+        // A missing or unreadable file reads as all defaults: a first run.
+        QFile file(m_path);
+        if (file.open(QIODevice::ReadOnly))
+            ini.load(file.readAll());
+    }
+    Preferences &prefs = m_translator.preferences();
+    Tournament &tournament = m_translator.tournament();
+
+    prefs.FirstTime = results::readInteger(ini.value(PreferencesSection, FirstTimeKey, {}), 1) != 0;
+    tournament.TeamRenamePending = prefs.FirstTime;
+    if (prefs.FirstTime) {
+        m_saved = Snapshot();
+        if (!m_preferencesDialog)
+            return ReadOutcome::FirstRun;
+        m_preferencesDialog();
+        tournament.TeamRenamePending = true;
+        tournament.SetFirstTimeGroups();
+        CalculateAll();
+        return ReadOutcome::FirstRun;
+    }
+
+    prefs.Language = results::readInteger(ini.value(PreferencesSection, LanguageKey, {}), 0);
+    prefs.Favorite = results::readInteger(ini.value(PreferencesSection, FavoriteKey, {}), 0);
+    prefs.TimeZone = results::readNumber(ini.value(PreferencesSection, TimeZoneKey, {}), 0.0);
+    prefs.GMT = ini.value(PreferencesSection, GMTKey, DefaultGMT);
+
+    // The name slots still hold the English names the tournament starts with.
+    m_translator.SetPreviousNamesToEnglish();
+    m_translator.ApplyLanguage();
+
+    // Tournament order: every group before the 1/8 finals, and within each knockout stage the
+    // scores before the penalties; a later stage loaded first would be emptied again.
+    for (int group = 0; group < GroupCount; ++group) {
+        const QString section = groupSection(group);
+        std::array<QString, GroupMatchCount> values;
+        for (int match = 1; match <= GroupMatchCount; ++match)
+            values[static_cast<size_t>(match - 1)] = ini.value(section, gameKey(match), {});
+        for (int match = 1; match <= GroupMatchCount; ++match) {
+            const auto [side1, side2] = results::splitGameValue(values[static_cast<size_t>(match - 1)],
+                                                                results::SplitRule::TwoCharacters);
+            tournament.setGroupScore(group, match, 1, side1);
+            tournament.setGroupScore(group, match, 2, side2);
+        }
+    }
+    for (Stage stage : AllStages) {
+        const QString section = stageSection(stage);
+        const int matches = matchCount(stage);
+        std::array<QString, 8> values;
+        for (int match = 1; match <= matches; ++match)
+            values[static_cast<size_t>(match - 1)] = ini.value(section, gameKey(match), {});
+        for (int match = 1; match <= matches; ++match) {
+            const auto [side1, side2] = results::splitGameValue(values[static_cast<size_t>(match - 1)],
+                                                                splitRule(stage));
+            tournament.setKnockoutScore(stage, match, 1, side1);
+            tournament.setKnockoutScore(stage, match, 2, side2);
+        }
+        for (int match = 1; match <= matches; ++match) {
+            tournament.setKnockoutPenalty(stage, match, 1, ini.value(section, penaltyKey(match, 1), {}));
+            tournament.setKnockoutPenalty(stage, match, 2, ini.value(section, penaltyKey(match, 2), {}));
+        }
+    }
+
+    m_translator.ApplyLanguage();
+    tournament.TeamRenamePending = true;
+    tournament.SetFirstTimeGroups();
+    CalculateAll();
+    m_saved = snapshot();
+    return ReadOutcome::Loaded;
+}
+
+void ResultsFile::writeSections(IniDocument &ini) const
+{
+    ini.eraseSection(PreferencesSection);
+    for (int group = 0; group < GroupCount; ++group)
+        ini.eraseSection(groupSection(group));
+    for (Stage stage : AllStages)
+        ini.eraseSection(stageSection(stage));
+
+    const Preferences &prefs = m_translator.preferences();
+    const Tournament &tournament = m_translator.tournament();
+    ini.setValue(PreferencesSection, LanguageKey, QString::number(prefs.Language));
+    ini.setValue(PreferencesSection, FavoriteKey, QString::number(prefs.Favorite));
+    ini.setValue(PreferencesSection, TimeZoneKey, results::formatNumber(prefs.TimeZone, m_locale));
+    ini.setValue(PreferencesSection, GMTKey, prefs.GMT);
+    ini.setValue(PreferencesSection, FirstTimeKey, u"0"_s);
+
+    for (int group = 0; group < GroupCount; ++group) {
+        const QString section = groupSection(group);
+        for (int match = 1; match <= GroupMatchCount; ++match) {
+            ini.setValue(section, gameKey(match),
+                         results::joinGameValue(tournament.groupScore(group, match, 1),
+                                                tournament.groupScore(group, match, 2)));
+        }
+    }
+    for (Stage stage : AllStages) {
+        const QString section = stageSection(stage);
+        for (int match = 1; match <= matchCount(stage); ++match) {
+            ini.setValue(section, gameKey(match),
+                         results::joinGameValue(tournament.knockoutScore(stage, match, 1),
+                                                tournament.knockoutScore(stage, match, 2)));
+            ini.setValue(section, penaltyKey(match, 1), tournament.knockoutPenalty(stage, match, 1));
+            ini.setValue(section, penaltyKey(match, 2), tournament.knockoutPenalty(stage, match, 2));
+        }
+    }
+}
+
+QByteArray ResultsFile::fileContent(const QByteArray &existing) const
+{
+    IniDocument ini;
+    ini.load(existing);
+    writeSections(ini);
+    return ini.toBytes();
+}
+
+SaveResult ResultsFile::SaveAll()
+{
+    const auto failed = [this] { return SaveResult{false, failureMessage(m_path)}; };
+
+    const QFileInfo info(m_path);
+    if (m_createFolder && !QDir().mkpath(info.absolutePath()))
+        return failed();
+
+    // Other sections of the file are kept, so the old content is read first. A file that exists
+    // but cannot be read or written is refused rather than replaced.
+    QByteArray existing;
+    if (info.exists()) {
+        if (!info.isFile() || !info.isWritable())
+            return failed();
+        QFile old(m_path);
+        if (!old.open(QIODevice::ReadOnly))
+            return failed();
+        existing = old.readAll();
+        if (old.error() != QFileDevice::NoError)
+            return failed();
+    }
+    IniDocument ini;
+    if (!ini.load(existing))
+        return failed();
+    writeSections(ini);
+    const QByteArray bytes = ini.toBytes();
+
+    // All or nothing: a temporary file beside the old one, renamed over it once complete.
+    QSaveFile file(m_path);
+    if (!file.open(QIODevice::WriteOnly))
+        return failed();
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return failed();
+    }
+    if (!file.commit())
+        return failed();
+
+    m_saved = snapshot();
+    return {};
+}
+
+ResultsFile::Snapshot ResultsFile::snapshot() const
+{
+    const Preferences &prefs = m_translator.preferences();
+    const Tournament &tournament = m_translator.tournament();
+    Snapshot s;
+    s.valid = true;
+    s.language = prefs.Language;
+    s.favorite = prefs.Favorite;
+    s.timeZone = prefs.TimeZone;
+    s.gmt = prefs.GMT;
+    size_t i = 0;
+    for (int group = 0; group < GroupCount; ++group) {
+        for (int match = 1; match <= GroupMatchCount; ++match) {
+            s.boxes[i++] = tournament.groupScore(group, match, 1);
+            s.boxes[i++] = tournament.groupScore(group, match, 2);
+        }
+    }
+    for (Stage stage : AllStages) {
+        for (int match = 1; match <= matchCount(stage); ++match) {
+            for (int side = 1; side <= 2; ++side) {
+                s.boxes[i++] = tournament.knockoutScore(stage, match, side);
+                s.boxes[i++] = tournament.knockoutPenalty(stage, match, side);
+            }
+        }
+    }
+    return s;
+}
+
+bool ResultsFile::isDirty() const
+{
+    return !m_saved.valid || !(snapshot() == m_saved);
+}
+
+} // namespace pronosto

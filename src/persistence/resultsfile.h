@@ -1,0 +1,100 @@
+#pragma once
+
+#include "lang/preferences.h"
+
+#include <QByteArray>
+#include <QLocale>
+#include <QString>
+
+#include <array>
+#include <functional>
+
+namespace pronosto {
+
+class IniDocument;
+class Tournament;
+namespace lang {
+class Translator;
+}
+
+inline const QString ResultsFileName = QStringLiteral("Pronosto.ini");
+
+// What ReadAll found.
+enum class ReadOutcome {
+    Loaded,   // preferences and every box restored
+    FirstRun, // no saved results (no file, no "FirstTime", or "FirstTime" not 0): nothing was loaded
+};
+
+// Outcome of SaveAll; on failure the file on disk is exactly as it was.
+struct [[nodiscard]] SaveResult
+{
+    bool ok = true;
+    QString errorMessage; // "Unable to write to <full path>"
+
+    explicit operator bool() const { return ok; }
+};
+
+// The results file: the user's preferences and the text of every score and penalty box, read once
+// at start-up and written whole on Save. Group tables, the knockout tree and the champion are not
+// stored; writing the boxes in tournament order rebuilds them through the model's handlers.
+class ResultsFile
+{
+public:
+    // The translator gives access to the preferences, the tournament and the language.
+    explicit ResultsFile(lang::Translator &translator);
+
+    // "Pronosto.ini" beside the program when a file of that name is already there (a portable
+    // copy), otherwise in the per-user data folder.
+    static QString defaultPath();
+
+    // The file to use; with createFolder the missing folders are made on the first save (the
+    // per-user data folder), otherwise a missing folder is a write failure.
+    void setPath(const QString &path, bool createFolder = false);
+    const QString &path() const { return m_path; }
+
+    // Decimal separator for "TimeZone" on writing (reading accepts "." and ",").
+    void setLocale(const QLocale &locale) { m_locale = locale; }
+
+    // Shown modally on a first run; returns once the dialog has closed. Without it (headless use)
+    // ReadAll reports FirstRun and touches nothing beyond the preference FirstTime.
+    void setPreferencesDialog(std::function<void()> dialog) { m_preferencesDialog = std::move(dialog); }
+
+    // Start-up reading: preferences, then every box in tournament order, then relabelling.
+    ReadOutcome ReadAll();
+    // Writes the whole file atomically. Changes nothing in memory but the clean state.
+    SaveResult SaveAll();
+    // Kept for the start-up sequence; everything is computed as the boxes are written.
+    void CalculateAll() {}
+
+    // Whether the boxes or the preferences differ from the last load or save. True after a first
+    // run until the first save, since nothing is stored yet.
+    bool isDirty() const;
+
+    // The bytes SaveAll would write over a file that holds `existing`.
+    QByteArray fileContent(const QByteArray &existing = QByteArray()) const;
+
+private:
+    // The stored state: the four stored preferences, the 128 score boxes and the 32 penalty boxes.
+    struct Snapshot
+    {
+        bool valid = false;
+        int language = 0;
+        int favorite = 0;
+        double timeZone = 0.0;
+        QString gmt;
+        std::array<QString, 160> boxes;
+
+        bool operator==(const Snapshot &) const = default;
+    };
+    Snapshot snapshot() const;
+    void writeSections(IniDocument &ini) const;
+
+    lang::Translator &m_translator;
+    QString m_path;
+    bool m_createFolder = false;
+    QLocale m_locale;
+    std::function<void()> m_preferencesDialog;
+    Snapshot m_saved;
+};
+
+} // namespace pronosto

@@ -1,0 +1,510 @@
+#include "harness.h"
+
+#include "model/slotids.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+using namespace pronosto;
+
+namespace {
+
+const QString DataDir = QStringLiteral(PRONOSTO_TEST_DATA);
+
+QString dataFile(const QString &name)
+{
+    return DataDir + u'/' + name;
+}
+
+// Every slot's text and flags, to compare two program states.
+QStringList slotState(const Tournament &t)
+{
+    QStringList state;
+    for (SlotId id = 0; id < SlotStore::count(); ++id) {
+        const SlotStore &s = t.store();
+        state << slot::name(id) % u'=' % s.text(id) % (s.isEnabled(id) ? u" e"_s : u" d"_s)
+                     % (s.isShown(id) ? u" s"_s : u" h"_s) % (s.isBold(id) ? u" b"_s : u" n"_s);
+    }
+    return state;
+}
+
+// A results file with the preferences of a normal start and the given lines after them.
+QByteArray normalFile(const QByteArray &rest)
+{
+    return "[PREFERENCES]\nLanguage=0\nFavorite=0\nTimeZone=0\nGMT=x35\nFirstTime=0\n" + rest;
+}
+
+const char ChildPathVariable[] = "PRONOSTO_TEST_SAVE_AS_CHILD";
+
+} // namespace
+
+class TestResultsFile : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void savesTheSampleTextExactly();
+    void savedCompleteTournamentIsByteIdentical();
+    void saveThenLoadRestoresEverything();
+    void splitsStoredGames_data();
+    void splitsStoredGames();
+    void firstRunIgnoresStoredScores_data();
+    void firstRunIgnoresStoredScores();
+    void firstRunWithoutDialogChangesNothing();
+    void firstSaveWritesEveryEntry();
+    void readsPreferencesAsStored();
+    void matchesSectionsAndKeysWithoutCase();
+    void keepsUnknownSections();
+    void refusedWriteKeepsTheOldFile_data();
+    void refusedWriteKeepsTheOldFile();
+    void refusedWriteAsOtherUser_data();
+    void refusedWriteAsOtherUser();
+    void saveAsChild();
+    void createsTheDataFolderOnFirstSave();
+    void prefersAPortableCopy();
+    void quarterFinalBehindOpenEighthStaysUndecided();
+    void tracksUnsavedChanges();
+};
+
+void TestResultsFile::savesTheSampleTextExactly()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"Pronosto.ini"_s);
+    Harness h(path);
+    h.preferences.Language = 1;
+    h.preferences.Favorite = 27;
+    h.preferences.TimeZone = -8.0 / 24;
+    h.preferences.GMT = u"GMTP1C"_s;
+    h.translator.ApplyLanguage();
+    const QString scores[] = {u"0"_s, u"1"_s, u"2"_s, u"1"_s, u"1"_s, u"1"_s};
+    for (int i = 0; i < 6; ++i)
+        h.tournament.setGroupScore(0, i / 2 + 1, i % 2 + 1, scores[i]);
+    h.tournament.setKnockoutScore(Stage::Final8, 1, 1, u"1"_s);
+    h.tournament.setKnockoutScore(Stage::Final8, 1, 2, u"1"_s);
+    h.tournament.setKnockoutPenalty(Stage::Final8, 1, 1, u"3"_s);
+    h.tournament.setKnockoutPenalty(Stage::Final8, 1, 2, u"2"_s);
+
+    QVERIFY(h.file.SaveAll());
+    QCOMPARE(QString::fromUtf8(readBytes(path)), QString::fromUtf8(readBytes(dataFile(u"results_sample_saved.ini"_s))));
+    // Saving keeps the first-run flag in memory as it was.
+    QVERIFY(h.preferences.FirstTime);
+}
+
+void TestResultsFile::savedCompleteTournamentIsByteIdentical()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"Pronosto.ini"_s);
+    QVERIFY(QFile::copy(dataFile(u"results_complete.ini"_s), path));
+    Harness h(path);
+    QCOMPARE(h.file.ReadAll(), ReadOutcome::Loaded);
+    QCOMPARE(h.tournament.champion(), u"Brazil"_s);
+    QVERIFY(h.file.SaveAll());
+    QCOMPARE(readBytes(path), readBytes(dataFile(u"results_complete.ini"_s)));
+}
+
+void TestResultsFile::saveThenLoadRestoresEverything()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"Pronosto.ini"_s);
+    Harness first(path);
+    first.file.setPath(dataFile(u"results_midtournament_fr.ini"_s));
+    QCOMPARE(first.file.ReadAll(), ReadOutcome::Loaded);
+    // Finish the tournament by hand, with a long final score.
+    first.tournament.setKnockoutPenalty(Stage::Final8, 8, 2, u"3"_s);
+    first.tournament.setKnockoutScore(Stage::Final4, 3, 1, u"0"_s);
+    first.tournament.setKnockoutScore(Stage::Final4, 3, 2, u"0"_s);
+    first.tournament.setKnockoutPenalty(Stage::Final4, 3, 1, u"3"_s);
+    first.tournament.setKnockoutPenalty(Stage::Final4, 3, 2, u"5"_s);
+    first.tournament.setKnockoutScore(Stage::Final2, 1, 1, u"1"_s);
+    first.tournament.setKnockoutScore(Stage::Final2, 1, 2, u"0"_s);
+    first.tournament.setKnockoutScore(Stage::Third, 1, 1, u"2"_s);
+    first.tournament.setKnockoutScore(Stage::Third, 1, 2, u"3"_s);
+    first.tournament.setKnockoutScore(Stage::Final, 1, 1, u"100"_s);
+    first.tournament.setKnockoutScore(Stage::Final, 1, 2, u"100"_s);
+    first.tournament.setKnockoutPenalty(Stage::Final, 1, 1, u"12"_s);
+    first.tournament.setKnockoutPenalty(Stage::Final, 1, 2, u"123"_s);
+    QCOMPARE(first.tournament.champion(), u"Brésil"_s);
+    first.file.setPath(path);
+    QVERIFY(first.file.SaveAll());
+
+    Harness second(path);
+    QCOMPARE(second.file.ReadAll(), ReadOutcome::Loaded);
+    QCOMPARE(second.preferences.Language, 2);
+    QCOMPARE(second.preferences.Favorite, 3);
+    QCOMPARE(second.tournament.knockoutScore(Stage::Final, 1, 1), u"100"_s);
+    QCOMPARE(second.tournament.knockoutPenalty(Stage::Final, 1, 2), u"123"_s);
+    QCOMPARE(slotState(second.tournament), slotState(first.tournament));
+    QCOMPARE(second.view.texts(), first.view.texts());
+    QVERIFY(!second.file.isDirty());
+}
+
+void TestResultsFile::splitsStoredGames_data()
+{
+    QTest::addColumn<QByteArray>("section");
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<QString>("side1");
+    QTest::addColumn<QString>("side2");
+    QTest::addColumn<QByteArray>("savedAs");
+
+    QTest::newRow("group played") << "GROUP A"_ba << "2-1"_ba << u"2"_s << u"1"_s << "2-1"_ba;
+    QTest::newRow("group hyphen only") << "GROUP A"_ba << "-"_ba << QString() << QString() << "-"_ba;
+    QTest::newRow("group half entered") << "GROUP A"_ba << "3-"_ba << u"3"_s << QString() << "3-"_ba;
+    QTest::newRow("group no hyphen") << "GROUP A"_ba << "12"_ba << QString() << u"12"_s << "-12"_ba;
+    QTest::newRow("group cut to two") << "GROUP A"_ba << "7-123"_ba << u"7"_s << u"12"_s << "7-12"_ba;
+    QTest::newRow("group two hyphens") << "GROUP A"_ba << "1-2-3"_ba << u"1"_s << u"2-"_s << "1-2-"_ba;
+    QTest::newRow("final long side 2") << "FINAL"_ba << "1-123"_ba << u"1"_s << u"123"_s << "1-123"_ba;
+    QTest::newRow("final both long") << "FINAL"_ba << "123-4567"_ba << u"123"_s << u"4567"_s << "123-4567"_ba;
+    QTest::newRow("final no hyphen") << "FINAL"_ba << "12345"_ba << QString() << u"12345"_s << "-12345"_ba;
+}
+
+void TestResultsFile::splitsStoredGames()
+{
+    QFETCH(QByteArray, section);
+    QFETCH(QByteArray, value);
+    QFETCH(QString, side1);
+    QFETCH(QString, side2);
+    QFETCH(QByteArray, savedAs);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"Pronosto.ini"_s);
+    QVERIFY(writeBytes(path, normalFile("[" + section + "]\nGame1=" + value + "\n")));
+    Harness h(path);
+    QCOMPARE(h.file.ReadAll(), ReadOutcome::Loaded);
+    const bool final = section == "FINAL";
+    QCOMPARE(final ? h.tournament.knockoutScore(Stage::Final, 1, 1) : h.tournament.groupScore(0, 1, 1), side1);
+    QCOMPARE(final ? h.tournament.knockoutScore(Stage::Final, 1, 2) : h.tournament.groupScore(0, 1, 2), side2);
+
+    QVERIFY(h.file.SaveAll());
+    const QByteArray expected = "\n[" + section + "]\nGame1=" + savedAs + "\n";
+    QVERIFY(readBytes(path).contains(expected));
+}
+
+void TestResultsFile::firstRunIgnoresStoredScores_data()
+{
+    QTest::addColumn<QByteArray>("firstTime");
+    QTest::newRow("no FirstTime") << QByteArray();
+    QTest::newRow("FirstTime 1") << "FirstTime=1\n"_ba;
+    QTest::newRow("FirstTime not a number") << "FirstTime=no\n"_ba;
+    QTest::newRow("FirstTime in another section") << "[OTHER]\nFirstTime=0\n"_ba;
+}
+
+void TestResultsFile::firstRunIgnoresStoredScores()
+{
+    QFETCH(QByteArray, firstTime);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"Pronosto.ini"_s);
+    QVERIFY(writeBytes(path, "[PREFERENCES]\nLanguage=2\nFavorite=5\n[GROUP A]\nGame1=2-1\n" + firstTime));
+    Harness h(path);
+    int dialogs = 0;
+    h.file.setPreferencesDialog([&] {
+        ++dialogs;
+        // What the dialog's OK does on a first run.
+        h.translator.SetPreviousNamesToEnglish();
+        h.preferences.FirstTime = false;
+        h.preferences.Language = 2;
+        h.translator.ApplyLanguage();
+    });
+    QCOMPARE(h.file.ReadAll(), ReadOutcome::FirstRun);
+    QCOMPARE(dialogs, 1);
+    QCOMPARE(h.preferences.Favorite, 0);
+    QCOMPARE(h.tournament.groupScore(0, 1, 1), QString());
+    QCOMPARE(h.tournament.groupScore(0, 1, 2), QString());
+    QCOMPARE(h.tournament.standing(0, StandingColumn::Pts, 1), QString());
+    // The dialog's language reached the name slots.
+    QCOMPARE(h.tournament.groupName(0, 1), u"France"_s);
+    QCOMPARE(h.tournament.knockoutName(Stage::Final8, 1, 1), u"Cameroun"_s);
+    QVERIFY(h.file.isDirty());
+}
+
+void TestResultsFile::firstRunWithoutDialogChangesNothing()
+{
+    QTemporaryDir dir;
+    Harness h(dir.filePath(u"missing.ini"_s));
+    const QStringList before = slotState(h.tournament);
+    QCOMPARE(h.file.ReadAll(), ReadOutcome::FirstRun);
+    QVERIFY(h.preferences.FirstTime);
+    QCOMPARE(slotState(h.tournament), before);
+}
+
+void TestResultsFile::firstSaveWritesEveryEntry()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"Pronosto.ini"_s);
+    Harness h(path);
+    h.file.setPreferencesDialog([&] {
+        h.translator.SetPreviousNamesToEnglish();
+        h.preferences.FirstTime = false;
+        h.translator.ApplyLanguage();
+    });
+    QCOMPARE(h.file.ReadAll(), ReadOutcome::FirstRun);
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(h.file.SaveAll());
+    const QList<QByteArray> lines = readBytes(path).split('\n');
+    QCOMPARE(lines.size(), 14 + 101 + 1);
+    QCOMPARE(lines.count("FirstTime=0"), 1);
+    QCOMPARE(lines.count("TimeZone=0"), 1);
+    QCOMPARE(lines.count("GMT=x35"), 1);
+    int games = 0;
+    int penalties = 0;
+    for (const QByteArray &line : lines) {
+        if (line.startsWith("Game") && line.endsWith("pk="))
+            ++penalties;
+        else if (line.startsWith("Game") && line.endsWith("=-"))
+            ++games;
+    }
+    QCOMPARE(games, 48 + 16);
+    QCOMPARE(penalties, 32);
+    QVERIFY(!h.file.isDirty());
+}
+
+void TestResultsFile::readsPreferencesAsStored()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"Pronosto.ini"_s);
+    QVERIFY(writeBytes(path, "[PREFERENCES]\nLanguage=7\nFavorite=40\nTimeZone=soon\nFirstTime=0\n"));
+    Harness h(path);
+    QCOMPARE(h.file.ReadAll(), ReadOutcome::Loaded);
+    QCOMPARE(h.preferences.Language, 0); // English shown, and turned into 0
+    QCOMPARE(h.preferences.Favorite, 40);
+    QCOMPARE(h.preferences.TimeZone, 0.0);
+    QCOMPARE(h.preferences.GMT, u"x35"_s);
+    QVERIFY(!h.preferences.FirstTime);
+    QCOMPARE(h.view.text(lang::groupLabelName(0)), u"Group A"_s);
+
+    QVERIFY(h.file.SaveAll());
+    const QByteArray saved = readBytes(path);
+    QVERIFY(saved.startsWith("[PREFERENCES]\nLanguage=0\nFavorite=40\nTimeZone=0\nGMT=x35\nFirstTime=0\n"));
+
+    // Hexadecimal integers and either decimal separator.
+    QVERIFY(writeBytes(path, "[PREFERENCES]\nLanguage=0x2\nFavorite=0X1b\nTimeZone=-0,875\nGMT=GMTP1A\nFirstTime=0x0\n"));
+    Harness again(path);
+    QCOMPARE(again.file.ReadAll(), ReadOutcome::Loaded);
+    QCOMPARE(again.preferences.Language, 2);
+    QCOMPARE(again.preferences.Favorite, 27);
+    QCOMPARE(again.preferences.TimeZone, -0.875);
+    QCOMPARE(again.preferences.GMT, u"GMTP1A"_s);
+    QCOMPARE(again.view.text(lang::groupLabelName(0)), u"Groupe A"_s);
+
+    // The user's decimal separator on writing.
+    again.file.setLocale(QLocale(QLocale::French, QLocale::France));
+    QVERIFY(again.file.SaveAll());
+    QVERIFY(readBytes(path).contains("\nTimeZone=-0,875\n"));
+}
+
+void TestResultsFile::matchesSectionsAndKeysWithoutCase()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"Pronosto.ini"_s);
+    QVERIFY(writeBytes(path, "[preferences]\r\n  firsttime = 0 \r\nLANGUAGE=\t1\r\n[group b]\r\ngame2 =  3-1  \r\n"
+                             "[Final 8]\r\nGAME4=1-1\r\ngame4apk= 5\r\nGame4BPK=4 \r\n"));
+    Harness h(path);
+    QCOMPARE(h.file.ReadAll(), ReadOutcome::Loaded);
+    QCOMPARE(h.preferences.Language, 1);
+    QCOMPARE(h.tournament.groupScore(1, 2, 1), u"3"_s);
+    QCOMPARE(h.tournament.groupScore(1, 2, 2), u"1"_s);
+    QCOMPARE(h.tournament.knockoutPenalty(Stage::Final8, 4, 1), u"5"_s);
+    QCOMPARE(h.tournament.knockoutPenalty(Stage::Final8, 4, 2), u"4"_s);
+    QCOMPARE(h.tournament.knockoutName(Stage::Final4, 3, 1), h.tournament.knockoutName(Stage::Final8, 4, 1));
+
+    // Written back under the program's own spelling, once each.
+    QVERIFY(h.file.SaveAll());
+    const QByteArray saved = readBytes(path);
+    QVERIFY(saved.startsWith("[PREFERENCES]\nLanguage=1\n"));
+    QCOMPARE(saved.count("[GROUP B]"), 1);
+    QVERIFY(!saved.contains("[group b]"));
+}
+
+void TestResultsFile::keepsUnknownSections()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"Pronosto.ini"_s);
+    QVERIFY(writeBytes(path, normalFile("[GROUP A]\nGame1=1-0\nNote=kept?\n[MY NOTES]\nSeen=Yes, ça marche\n"
+                                        "Other = spaced\n[FINAL]\nGame1=-\n")));
+    Harness h(path);
+    QCOMPARE(h.file.ReadAll(), ReadOutcome::Loaded);
+    QVERIFY(h.file.SaveAll());
+    const QByteArray saved = readBytes(path);
+    // The program's sections are erased whole (unknown keys in them too) and written after the others.
+    QVERIFY2(saved.startsWith("[MY NOTES]\nSeen=Yes, ça marche\nOther=spaced\n[PREFERENCES]\n"), saved.constData());
+    QVERIFY(!saved.contains("Note="));
+    QVERIFY(saved.contains("[GROUP A]\nGame1=1-0\nGame2=-\n"));
+    QCOMPARE(saved.count('['), 15);
+}
+
+void TestResultsFile::refusedWriteKeepsTheOldFile_data()
+{
+    QTest::addColumn<QString>("relativePath");
+    QTest::addColumn<bool>("folderAtPath");
+    QTest::newRow("folder at the file's path") << u"Pronosto.ini"_s << true;
+    QTest::newRow("missing parent folder") << u"gone/Pronosto.ini"_s << false;
+}
+
+void TestResultsFile::refusedWriteKeepsTheOldFile()
+{
+    QFETCH(QString, relativePath);
+    QFETCH(bool, folderAtPath);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(relativePath);
+    if (folderAtPath)
+        QVERIFY(QDir(dir.path()).mkdir(relativePath));
+    const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+
+    Harness h(path);
+    h.tournament.setGroupScore(0, 1, 1, u"1"_s);
+    const SaveResult result = h.file.SaveAll();
+    QVERIFY(!result);
+    QCOMPARE(result.errorMessage, u"Unable to write to "_s + QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+    QCOMPARE(QFileInfo(path).isDir(), folderAtPath);
+    QCOMPARE(h.tournament.groupScore(0, 1, 1), u"1"_s);
+    QVERIFY(h.file.isDirty());
+}
+
+void TestResultsFile::refusedWriteAsOtherUser_data()
+{
+    QTest::addColumn<bool>("readOnlyFile");
+    QTest::newRow("read-only file") << true;
+    QTest::newRow("read-only folder") << false;
+}
+
+// The user may not write: a read-only file in a folder that the user may write, or a writable file
+// in a folder that the user may not write. Root may write anything, so the save runs as "nobody".
+void TestResultsFile::refusedWriteAsOtherUser()
+{
+    QFETCH(bool, readOnlyFile);
+    if (geteuid() != 0)
+        QSKIP("needs root to run the save as another user");
+    const QString setpriv = QStandardPaths::findExecutable(u"setpriv"_s);
+    if (setpriv.isEmpty())
+        QSKIP("setpriv is not installed");
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"Pronosto.ini"_s);
+    const QByteArray old = readBytes(dataFile(u"results_complete.ini"_s));
+    QVERIFY(writeBytes(path, old));
+    using P = QFileDevice;
+    const auto all = P::ReadOwner | P::ReadGroup | P::ReadOther | P::ExeOwner | P::ExeGroup | P::ExeOther;
+    QVERIFY(QFile::setPermissions(dir.path(), readOnlyFile ? all | P::WriteOwner | P::WriteGroup | P::WriteOther
+                                                           : all | P::WriteOwner));
+    QVERIFY(QFile::setPermissions(path, readOnlyFile ? P::ReadOwner | P::ReadGroup | P::ReadOther
+                                                     : P::ReadOwner | P::WriteOwner | P::ReadGroup | P::WriteGroup
+                                                           | P::ReadOther | P::WriteOther));
+
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(ChildPathVariable), path);
+    child.setProcessEnvironment(env);
+    child.start(setpriv, {u"--reuid=nobody"_s, u"--regid=nogroup"_s, u"--clear-groups"_s,
+                          QCoreApplication::applicationFilePath(), u"saveAsChild"_s});
+    QVERIFY(child.waitForFinished(60000));
+    const QString output = QString::fromUtf8(child.readAllStandardOutput());
+    const QString errors = QString::fromUtf8(child.readAllStandardError());
+    if (errors.contains(u"failed to execute"_s))
+        QSKIP("the test program is out of reach of user nobody");
+    QVERIFY2(child.exitCode() == 0, qPrintable(output + errors));
+    QVERIFY2(output.contains(u"SAVE-RESULT: Unable to write to "_s + path + u'\n'), qPrintable(output));
+    QCOMPARE(readBytes(path), old);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{u"Pronosto.ini"_s});
+    QFile::setPermissions(dir.path(), all | P::WriteOwner);
+}
+
+// Runs in the child process of refusedWriteAsOtherUser only.
+void TestResultsFile::saveAsChild()
+{
+    const QString path = qEnvironmentVariable(ChildPathVariable);
+    if (path.isEmpty())
+        QSKIP("runs only as the child of refusedWriteAsOtherUser");
+    Harness h(path);
+    QCOMPARE(h.file.ReadAll(), ReadOutcome::Loaded);
+    h.tournament.setGroupScore(0, 1, 1, QString());
+    const SaveResult result = h.file.SaveAll();
+    std::printf("SAVE-RESULT: %s\n", result ? "saved" : qPrintable(result.errorMessage));
+    std::fflush(stdout);
+}
+
+void TestResultsFile::createsTheDataFolderOnFirstSave()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"data/Pronosto/Pronosto.ini"_s);
+    Harness h;
+    h.file.setPath(path, true);
+    QVERIFY(h.file.SaveAll());
+    QVERIFY(QFileInfo(path).isFile());
+}
+
+void TestResultsFile::prefersAPortableCopy()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    const QString portable = QDir(QCoreApplication::applicationDirPath()).filePath(u"Pronosto.ini"_s);
+    QFile::remove(portable);
+    const QString perUser = QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+                                .filePath(u"Pronosto.ini"_s);
+    QCOMPARE(ResultsFile::defaultPath(), perUser);
+    QVERIFY(writeBytes(portable, QByteArray()));
+    QCOMPARE(ResultsFile::defaultPath(), portable);
+    QVERIFY(QFile::remove(portable));
+    QStandardPaths::setTestModeEnabled(false);
+}
+
+// A 1/4 final stored as played while the 1/8 final that feeds it is not: its winner must not go on.
+void TestResultsFile::quarterFinalBehindOpenEighthStaysUndecided()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"Pronosto.ini"_s);
+    QByteArray bytes = readBytes(dataFile(u"results_complete.ini"_s));
+    bytes.replace("[FINAL 8]\nGame1=1-0\nGame1Apk=\nGame1Bpk=\nGame2=0-3\n",
+                  "[FINAL 8]\nGame1=1-0\nGame1Apk=\nGame1Bpk=\nGame2=-\n");
+    bytes.replace("[FINAL 4]\nGame1=1-2\n", "[FINAL 4]\nGame1=2-1\n");
+    QVERIFY(writeBytes(path, bytes));
+
+    Harness h(path);
+    QCOMPARE(h.file.ReadAll(), ReadOutcome::Loaded);
+    QCOMPARE(h.tournament.knockoutName(Stage::Final4, 1, 1), Placeholder);
+    QCOMPARE(h.tournament.knockoutName(Stage::Final2, 2, 1), Placeholder);
+    QVERIFY(!h.tournament.store().isEnabled(slot::knockoutName(Stage::Final2, 2, 1)));
+    QVERIFY(!h.tournament.store().isEnabled(slot::knockoutScore(Stage::Final2, 2, 1)));
+    QCOMPARE(h.tournament.champion(), Placeholder);
+
+    // Deciding the 1/8 final afterwards carries its winner on.
+    h.tournament.setKnockoutScore(Stage::Final8, 2, 1, u"0"_s);
+    h.tournament.setKnockoutScore(Stage::Final8, 2, 2, u"3"_s);
+    QCOMPARE(h.tournament.knockoutName(Stage::Final4, 1, 1), u"England"_s);
+    QVERIFY(h.tournament.store().isEnabled(slot::knockoutScore(Stage::Final4, 1, 1)));
+}
+
+void TestResultsFile::tracksUnsavedChanges()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"Pronosto.ini"_s);
+    QVERIFY(QFile::copy(dataFile(u"results_midtournament_en.ini"_s), path));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    Harness h(path);
+    QCOMPARE(h.file.ReadAll(), ReadOutcome::Loaded);
+    QVERIFY(!h.file.isDirty());
+
+    // Germany 7-0 instead of 8-0 keeps the seeding, so going back restores every box.
+    h.tournament.setGroupScore(4, 2, 1, u"7"_s);
+    QVERIFY(h.file.isDirty());
+    h.tournament.setGroupScore(4, 2, 1, u"8"_s);
+    QVERIFY(!h.file.isDirty());
+
+    h.preferences.TimeZone = 0.125;
+    QVERIFY(h.file.isDirty());
+    QVERIFY(h.file.SaveAll());
+    QVERIFY(!h.file.isDirty());
+
+    h.tournament.setKnockoutPenalty(Stage::Final8, 8, 2, u"3"_s);
+    QVERIFY(h.file.isDirty());
+}
+
+QTEST_GUILESS_MAIN(TestResultsFile)
+#include "test_resultsfile.moc"
