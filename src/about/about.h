@@ -23,7 +23,8 @@ struct AboutTexts
 };
 AboutTexts aboutTexts(const lang::LanguageTexts &texts);
 
-// Build-time settings (CMake cache variables PRONOSTO_AUTHOR, PRONOSTO_EMAIL, PRONOSTO_WEBSITE).
+// The author line, and the build settings (CMake cache variables PRONOSTO_EMAIL and
+// PRONOSTO_WEBSITE) for the e-mail and web labels.
 QString authorName();
 QString authorEmail();
 QString makerWebAddress();
@@ -62,6 +63,7 @@ public:
     static QStringList creditLines(); // the twenty lines, in order
 
     void FormClick();
+    void Shape1MouseUp();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -90,7 +92,8 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
+    // However the window goes (click, Escape, close), the music stops with it.
+    void done(int result) override;
 
 private:
     TunePlayer *m_player = nullptr;

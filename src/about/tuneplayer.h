@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QString>
+
+struct _fluid_hashtable_t;
+struct _fluid_synth_t;
+struct _fluid_player_t;
+struct _fluid_audio_driver_t;
+
+namespace pronosto {
+
+// Plays a MIDI file through FluidSynth with the General MIDI soundfont. The tribute window
+// drives it: open, play, and once a second rewind when the tune has reached its end.
+class TunePlayer
+{
+public:
+    // Where the sound goes. An empty driver tries the desktop's sound server, then FluidSynth's
+    // own default; tests use the "file" driver, which renders in real time into `file`.
+    struct Output
+    {
+        QString driver;
+        QString file;
+    };
+    static void setOutput(const Output &output);
+    static Output output();
+
+    // The soundfont (a build setting, Debian's TimGM6mb by default).
+    static QString soundFont();
+
+    TunePlayer() = default;
+    ~TunePlayer();
+    TunePlayer(const TunePlayer &) = delete;
+    TunePlayer &operator=(const TunePlayer &) = delete;
+
+    // Loads the tune and prepares the synthesizer and the sound output; on failure returns false
+    // with the reason and holds nothing.
+    bool open(const QString &midiFile, QString *error);
+    bool isOpen() const { return m_player != nullptr; }
+    void play();
+    bool isPlaying() const;
+    // True once the whole tune has been played.
+    bool atEnd() const;
+    // Plays the tune again from its start.
+    void restart();
+    int restarts() const { return m_restarts; }
+    // Silences the synthesizer at once and releases everything.
+    void close();
+
+private:
+    _fluid_hashtable_t *m_settings = nullptr;
+    _fluid_synth_t *m_synth = nullptr;
+    _fluid_player_t *m_player = nullptr;
+    _fluid_audio_driver_t *m_driver = nullptr;
+    int m_restarts = 0;
+};
+
+} // namespace pronosto

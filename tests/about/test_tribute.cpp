@@ -1,0 +1,191 @@
+#include "about/about.h"
+#include "about/tuneplayer.h"
+#include "venues/desktop.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+using namespace pronosto;
+
+namespace {
+
+// A Standard MIDI File with one note held for `ticks` (96 ticks a beat, 120 beats a minute:
+// 96 ticks last half a second).
+QByteArray shortTune(int ticks)
+{
+    QByteArray track;
+    auto delta = [&track](int v) {
+        QByteArray b(1, char(v & 0x7f));
+        for (v >>= 7; v; v >>= 7)
+            b.prepend(char((v & 0x7f) | 0x80));
+        track += b;
+    };
+    delta(0);
+    track += QByteArray("\x90\x3c\x64", 3);
+    delta(ticks);
+    track += QByteArray("\x80\x3c\x40", 3);
+    delta(0);
+    track += QByteArray("\xff\x2f\x00", 3);
+    QByteArray file("MThd\0\0\0\x06\0\0\0\x01\0\x60", 14);
+    file += "MTrk";
+    const auto n = static_cast<quint32>(track.size());
+    for (int shift : {24, 16, 8, 0})
+        file += char((n >> shift) & 0xff);
+    return file + track;
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+} // namespace
+
+class TestTribute : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        QVERIFY(m_dir.isValid());
+        QFile::remove(m_dir.filePath(u"amunt.mid"_s));
+        desktop::setProgramFolder(m_dir.path());
+        // FluidSynth's file driver renders in real time, like a sound card nobody hears.
+        TunePlayer::setOutput({u"file"_s, m_dir.filePath(u"out.wav"_s)});
+        desktop::setAudioOutputProbe([] { return true; });
+        m_messages.clear();
+        desktop::setMessageHook([this](QWidget *, desktop::MessageKind kind, const QString &text) {
+            m_messages.append({kind, text});
+        });
+    }
+    void cleanup()
+    {
+        desktop::setProgramFolder({});
+        desktop::setAudioOutputProbe({});
+        desktop::setMessageHook({});
+        TunePlayer::setOutput({});
+    }
+
+    void tuneRestartsAfterItsEndAndStopsWithTheWindow()
+    {
+        writeFile(m_dir.filePath(u"amunt.mid"_s), shortTune(96));
+        TValenciaForm tribute;
+        QString error;
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY2(tribute.startTune(desktop::programFile(u"amunt.mid"_s), &error), qPrintable(error));
+        QVERIFY(tribute.player()->isPlaying());
+        QVERIFY(tribute.timer()->isActive());
+        QCOMPARE(tribute.timer()->interval(), 1000);
+
+        // Half a second of tune: the one-second tick finds it over and plays it again.
+        QTRY_VERIFY_WITH_TIMEOUT(tribute.player()->restarts() >= 1, 5000);
+        QVERIFY2(clock.elapsed() < 2500, qPrintable(QString::number(clock.elapsed())));
+        QTRY_VERIFY_WITH_TIMEOUT(tribute.player()->restarts() >= 2, 5000);
+        QVERIFY(tribute.player()->isPlaying());
+
+        tribute.show();
+        QTest::mouseClick(&tribute, Qt::LeftButton);
+        QVERIFY(!tribute.isVisible());
+        QVERIFY(!tribute.player()->isOpen());
+        QVERIFY(!tribute.timer()->isActive());
+    }
+
+    void longTuneIsNotRestartedEarly()
+    {
+        writeFile(m_dir.filePath(u"amunt.mid"_s), shortTune(96 * 8)); // four seconds
+        TValenciaForm tribute;
+        QString error;
+        QVERIFY2(tribute.startTune(desktop::programFile(u"amunt.mid"_s), &error), qPrintable(error));
+        QTest::qWait(2200);
+        QCOMPARE(tribute.player()->restarts(), 0);
+        tribute.reject(); // Escape or the window manager: the music stops all the same
+        QVERIFY(!tribute.player()->isOpen());
+    }
+
+    void runTributeShoutsThenPlaysWhileOpen()
+    {
+        writeFile(m_dir.filePath(u"amunt.mid"_s), shortTune(96));
+        QWidget owner;
+        bool playing = false;
+        bool stoppedOnClose = false;
+        QTimer::singleShot(0, this, [&] {
+            auto *tribute = qobject_cast<TValenciaForm *>(QApplication::activeModalWidget());
+            QVERIFY(tribute);
+            QCOMPARE(tribute->parentWidget(), &owner);
+            playing = tribute->player()->isPlaying() && tribute->timer()->isActive();
+            tribute->Image1Click();
+            stoppedOnClose = !tribute->player()->isOpen();
+        });
+        runTribute(&owner);
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(m_messages[0].first, desktop::MessageKind::Plain);
+        QCOMPARE(m_messages[0].second, u"AMUNT VALENCIA!!!!!!!!!!"_s);
+        QVERIFY(playing);
+        QVERIFY(stoppedOnClose);
+    }
+
+    void tuneThatCannotBePlayed_data()
+    {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<bool>("present");
+        QTest::newRow("missing") << QByteArray() << false;
+        QTest::newRow("not a MIDI file") << QByteArray("RIFF, but not music") << true;
+    }
+    void tuneThatCannotBePlayed()
+    {
+        QFETCH(QByteArray, contents);
+        QFETCH(bool, present);
+        if (present)
+            writeFile(m_dir.filePath(u"amunt.mid"_s), contents);
+        bool windowShown = false;
+        QTimer guard;
+        connect(&guard, &QTimer::timeout, this, [&] {
+            if (auto *modal = qobject_cast<TValenciaForm *>(QApplication::activeModalWidget())) {
+                windowShown = true;
+                modal->reject();
+            }
+        });
+        guard.start(10);
+        runTribute(nullptr);
+        QVERIFY(!windowShown);
+        QCOMPARE(m_messages.size(), 2);
+        QCOMPARE(m_messages[0].second, tributeShout());
+        QCOMPARE(m_messages[1].first, desktop::MessageKind::Error);
+        QVERIFY2(m_messages[1].second.contains(u"amunt.mid"_s), qPrintable(m_messages[1].second));
+    }
+
+    void silentWithoutAnAudioOutput()
+    {
+        desktop::setAudioOutputProbe([] { return false; });
+        // Not even opened: a missing tune goes unnoticed.
+        bool opened = true;
+        bool shown = false;
+        QTimer::singleShot(0, this, [&] {
+            auto *tribute = qobject_cast<TValenciaForm *>(QApplication::activeModalWidget());
+            QVERIFY(tribute);
+            shown = true;
+            opened = tribute->player()->isOpen() || tribute->timer()->isActive();
+            tribute->Image1Click();
+        });
+        runTribute(nullptr);
+        QVERIFY(shown);
+        QVERIFY(!opened);
+        QCOMPARE(m_messages.size(), 1);
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QList<QPair<desktop::MessageKind, QString>> m_messages;
+};
+
+QTEST_MAIN(TestTribute)
+#include "test_tribute.moc"
