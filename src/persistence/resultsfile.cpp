@@ -73,7 +73,12 @@ ResultsFile::ResultsFile(lang::Translator &translator)
 
 QString ResultsFile::defaultPath()
 {
-    const QString portable = QDir(QCoreApplication::applicationDirPath()).filePath(ResultsFileName);
+    return defaultPath(QCoreApplication::applicationDirPath());
+}
+
+QString ResultsFile::defaultPath(const QString &programFolder)
+{
+    const QString portable = QDir(programFolder).filePath(ResultsFileName);
     if (QFileInfo(portable).isFile())
         return portable;
     return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(ResultsFileName);

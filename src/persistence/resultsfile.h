@@ -46,6 +46,7 @@ public:
     // "Pronosto.ini" beside the program when a file of that name is already there (a portable
     // copy), otherwise in the per-user data folder.
     static QString defaultPath();
+    static QString defaultPath(const QString &programFolder);
 
     // The file to use; with createFolder the missing folders are made on the first save (the
     // per-user data folder), otherwise a missing folder is a write failure.

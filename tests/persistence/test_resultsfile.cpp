@@ -444,14 +444,13 @@ void TestResultsFile::createsTheDataFolderOnFirstSave()
 void TestResultsFile::prefersAPortableCopy()
 {
     QStandardPaths::setTestModeEnabled(true);
-    const QString portable = QDir(QCoreApplication::applicationDirPath()).filePath(u"Pronosto.ini"_s);
-    QFile::remove(portable);
+    QTemporaryDir programFolder;
+    const QString portable = programFolder.filePath(u"Pronosto.ini"_s);
     const QString perUser = QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
                                 .filePath(u"Pronosto.ini"_s);
-    QCOMPARE(ResultsFile::defaultPath(), perUser);
+    QCOMPARE(ResultsFile::defaultPath(programFolder.path()), perUser);
     QVERIFY(writeBytes(portable, QByteArray()));
-    QCOMPARE(ResultsFile::defaultPath(), portable);
-    QVERIFY(QFile::remove(portable));
+    QCOMPARE(ResultsFile::defaultPath(programFolder.path()), portable);
     QStandardPaths::setTestModeEnabled(false);
 }
 

@@ -1,0 +1,147 @@
+#include "app/commands.h"
+
+#include "lang/translator.h"
+#include "model/tournament.h"
+#include "outputs/report.h"
+#include "outputs/schedule.h"
+#include "persistence/resultsfile.h"
+#include "version.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+namespace pronosto::app {
+
+namespace {
+
+void writeTo(std::FILE *stream, const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+void printError(const QString &text)
+{
+    writeTo(stderr, u"pronosto: "_s + text + u'\n');
+}
+
+bool writeStandardOutput(const QByteArray &bytes)
+{
+    const size_t written = std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
+    return std::fflush(stdout) == 0 && written == static_cast<size_t>(bytes.size());
+}
+
+QString shown(const QString &path)
+{
+    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+}
+
+// The program's state as a normal start leaves it, without a window.
+struct LoadedState
+{
+    Tournament tournament;
+    Preferences preferences;
+    lang::RecordingLanguageView captions;
+    lang::Translator translator{preferences, tournament, captions, lang::DateTimeForms(QLocale::system())};
+};
+
+// Reads the results file as the main window's creation does: ReadAll, then the language once more.
+// Errors that the window would show in a message box go to standard error, one a line.
+int load(LoadedState &state, const QString &path)
+{
+    if (!QFileInfo(path).isFile()) {
+        printError(u"no results file at %1; start Pronosto and save to create one."_s.arg(shown(path)));
+        return ExitUsage;
+    }
+    QObject::connect(&state.tournament, &Tournament::errorRaised, &state.tournament,
+                     [](const QString &message) { writeTo(stderr, message + u'\n'); });
+    ResultsFile file(state.translator);
+    file.setPath(path);
+    if (file.ReadAll() == ReadOutcome::FirstRun) {
+        printError(u"%1 holds no saved results yet (a first run); start Pronosto, choose the "
+                   u"preferences and save first."_s.arg(shown(path)));
+        return ExitUsage;
+    }
+    state.translator.ApplyLanguage();
+    return ExitOk;
+}
+
+int runReport(const CommandLine &command, const QString &resultsPath)
+{
+    LoadedState state;
+    if (const int status = load(state, resultsPath); status != ExitOk)
+        return status;
+    const QStringList lines = outputs::ReportLines(state.tournament, state.preferences, state.captions);
+    if (command.reportOutput.isEmpty() || command.reportOutput == u"-"_s) {
+        if (!writeStandardOutput(outputs::ReportBytes(lines))) {
+            printError(u"unable to write the report to standard output."_s);
+            return ExitFailure;
+        }
+        return ExitOk;
+    }
+    QString error;
+    if (!outputs::WriteReportFile(command.reportOutput, lines, &error)) {
+        printError(error);
+        return ExitFailure;
+    }
+    return ExitOk;
+}
+
+int runSchedule(const QString &resultsPath)
+{
+    LoadedState state;
+    if (const int status = load(state, resultsPath); status != ExitOk)
+        return status;
+    const QStringList lines = outputs::ScheduleLines(state.tournament, state.preferences,
+                                                     state.translator.dateTimeForms());
+    QByteArray bytes;
+    for (const QString &line : lines)
+        bytes += line.toUtf8() + '\n';
+    if (!writeStandardOutput(bytes)) {
+        printError(u"unable to write the schedule to standard output."_s);
+        return ExitFailure;
+    }
+    return ExitOk;
+}
+
+} // namespace
+
+void setApplicationIdentity()
+{
+    QCoreApplication::setApplicationName(u"Pronosto"_s);
+    QCoreApplication::setApplicationVersion(QStringLiteral(PRONOSTO_VERSION));
+}
+
+int runCommand(const CommandLine &command)
+{
+    const QString resultsPath = command.resultsPath.isEmpty() ? ResultsFile::defaultPath() : command.resultsPath;
+    switch (command.action) {
+    case Action::Help:
+        writeTo(stdout, helpText());
+        return ExitOk;
+    case Action::Version:
+        writeTo(stdout, QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion() + u'\n');
+        return ExitOk;
+    case Action::Error:
+        printError(command.errorText);
+        writeTo(stderr, helpText());
+        return ExitUsage;
+    case Action::Report:
+        return runReport(command, resultsPath);
+    case Action::Schedule:
+        return runSchedule(resultsPath);
+    case Action::Window:
+        break;
+    }
+    printError(u"the main window is not part of this build; see --help for the commands."_s);
+    return ExitFailure;
+}
+
+} // namespace pronosto::app
