@@ -1,0 +1,1 @@
+pronosto_add_bench(persistence SOURCES bench_persistence.cpp LIBS pronosto_persistence pronosto_outputs)
