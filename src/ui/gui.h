@@ -1,0 +1,15 @@
+#pragma once
+
+#include "ui/mainform.h"
+
+namespace pronosto::ui {
+
+// The windowed program: creates the application, builds the main window on the results file
+// (empty: the usual one; a first run shows the preferences dialog before the window), shows it
+// maximised and runs the event loop until the user leaves. Returns the exit status.
+int runMainWindow(int &argc, char **argv, const QString &resultsPath);
+
+// The same inside an existing QApplication.
+int runMainWindow(const MainFormSettings &settings);
+
+} // namespace pronosto::ui

@@ -1,0 +1,79 @@
+#include "ui/layoutmetrics.h"
+
+#include "lang/languagetables.h"
+#include "model/slotids.h"
+
+#include <QFontMetrics>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace pronosto::ui {
+
+namespace {
+
+int widest(const QFontMetrics &fm, const QStringList &texts)
+{
+    int w = 0;
+    for (const QString &t : texts)
+        w = std::max(w, fm.horizontalAdvance(t));
+    return w;
+}
+
+QString withoutAccessKey(QStringView caption)
+{
+    QString t = caption.toString();
+    t.remove(u'&');
+    return t;
+}
+
+} // namespace
+
+QStringList LayoutMetrics::allNames()
+{
+    QStringList names;
+    for (const lang::Trilingual &row : lang::TeamNameTable) {
+        names << row.en.toString() << row.es.toString() << row.fr.toString();
+    }
+    names << Placeholder;
+    return names;
+}
+
+LayoutMetrics::LayoutMetrics(const QFont &f)
+    : font(f)
+    , bold(f)
+{
+    bold.setBold(true);
+    const QFontMetrics fm(font);
+    const QFontMetrics bm(bold);
+    const QStringList names = allNames();
+
+    // The 8-point design has 18-pixel rows for a 13-pixel line; keep that air around any font.
+    rowHeight = std::max(18, fm.height() + 4);
+    tableRowHeight = std::max(16, fm.height() + 3);
+    const int unit = rowHeight; // scales the design's small distances with the font
+    margin = std::max(4, unit / 4);
+    spacing = std::max(5, unit * 7 / 18);
+    blockGap = std::max(3, unit / 5);
+
+    // Line edits draw a frame and an inner margin of about four pixels a side.
+    const int editChrome = 10;
+    boxWidth = std::max(20, fm.horizontalAdvance(u"00"_s) + editChrome);
+    finalBoxWidth = std::max(boxWidth, fm.horizontalAdvance(u"0000"_s) + editChrome);
+    standingWidth = std::max(20, fm.horizontalAdvance(u"-00"_s) + 6);
+    placeWidth = fm.horizontalAdvance(u"4."_s) + 4;
+    fixtureWidth = std::max(70, widest(fm, names) + 4);
+    tableNameWidth = std::max(62, widest(bm, names) + 4);
+    knockoutNameWidth = std::max(72, widest(bm, names) + 4);
+    clearButtonSize = std::max(15, rowHeight - 2);
+
+    QStringList captions;
+    for (int number : {23, 24, 7})
+        for (int column = 0; column < lang::LanguageCount; ++column)
+            captions << withoutAccessKey(lang::MessageTable[static_cast<size_t>(number - 1)].in(column));
+    buttonWidth = std::max(49, widest(fm, captions) + 2 * unit / 2 + 8);
+    buttonHeight = std::max(25, fm.height() + 11);
+}
+
+} // namespace pronosto::ui

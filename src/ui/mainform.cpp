@@ -1,0 +1,653 @@
+#include "ui/mainform.h"
+
+#include "diag/trace.h"
+#include "lang/languagetables.h"
+#include "ui/optionsform.h"
+#include "ui/scheduleform.h"
+#include "ui/scoreedit.h"
+#include "outputs/report.h"
+#include "outputs/schedule.h"
+#include "ui/printing.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+
+#ifdef PRONOSTO_HAVE_WINNER
+#include "ui/winnerform.h"
+#endif
+#ifdef PRONOSTO_HAVE_ABOUT
+#include "about/about.h"
+#endif
+#ifdef PRONOSTO_HAVE_VENUES
+#include "venues/venues.h"
+#endif
+
+using namespace Qt::StringLiterals;
+
+namespace pronosto::ui {
+
+namespace {
+
+// Hints stay up this long, the program's setting for every control that carries one.
+constexpr int HintDisplayMilliseconds = 10000;
+
+enum PanelColour { DefaultColour = 0, FavouriteBlue, PressedRed };
+
+// The busy pointer over the window for the length of a command.
+class BusyCursor
+{
+public:
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor &) = delete;
+    BusyCursor &operator=(const BusyCursor &) = delete;
+};
+
+// A font like `base`, bold, scaled from the design's 8-point size to `designPoints`, and shrunk
+// if need be until the widest of `texts` fits `width`.
+QFont headlineFont(const QFont &base, double designPoints, const QStringList &texts, int width)
+{
+    QFont font(base);
+    font.setBold(true);
+    const double basePoints = base.pointSizeF() > 0 ? base.pointSizeF() : base.pixelSize() * 0.75;
+    double points = basePoints * designPoints / 8.0;
+    for (;;) {
+        font.setPointSizeF(points);
+        const QFontMetrics fm(font);
+        int widest = 0;
+        for (const QString &t : texts)
+            widest = std::max(widest, fm.horizontalAdvance(t));
+        if (widest <= width - 4 || points <= basePoints)
+            return font;
+        points -= 0.5;
+    }
+}
+
+} // namespace
+
+// What the language tables need of the window, applied by object name.
+class TMainForm::View : public lang::LanguageView
+{
+public:
+    explicit View(TMainForm &form)
+        : m_form(form)
+    {
+    }
+
+    void setWindowTitle(const QString &text) override { m_form.QMainWindow::setWindowTitle(text); }
+
+    void setText(const QString &objectName, const QString &text) override
+    {
+        QObject *target = m_form.control(objectName);
+        if (auto *menu = qobject_cast<QMenu *>(target))
+            menu->setTitle(text);
+        else if (auto *action = qobject_cast<QAction *>(target))
+            action->setText(text);
+        else if (auto *button = qobject_cast<QAbstractButton *>(target))
+            button->setText(text);
+        else if (auto *label = qobject_cast<QLabel *>(target))
+            label->setText(text);
+        else if (auto *box = qobject_cast<QGroupBox *>(target))
+            box->setTitle(text);
+    }
+
+    void setHint(const QString &objectName, const QString &text) override
+    {
+        if (auto *widget = qobject_cast<QWidget *>(m_form.control(objectName))) {
+            widget->setToolTip(displayLines(text));
+            widget->setToolTipDuration(HintDisplayMilliseconds);
+        }
+    }
+
+    void HighlightFavoriteTeam() override { m_form.HighlightFavoriteTeam(); }
+
+private:
+    TMainForm &m_form;
+};
+
+TMainForm::TMainForm(const MainFormSettings &settings, QWidget *parent)
+    : QMainWindow(parent)
+    , m_metrics(QApplication::font())
+    , m_view(std::make_unique<View>(*this))
+    , m_captions(std::make_unique<lang::RecordingLanguageView>(m_view.get()))
+    , m_prompter(settings.prompter ? settings.prompter : std::make_shared<Prompter>())
+    , m_printerFactory(settings.printerFactory)
+{
+    setObjectName(u"MainForm"_s);
+    m_translator = std::make_unique<lang::Translator>(m_preferences, m_tournament, *m_captions,
+                                                      settings.dateTimeForms.value_or(lang::DateTimeForms()));
+    m_results = std::make_unique<ResultsFile>(*m_translator);
+    if (settings.resultsPath.isEmpty())
+        m_results->setPath(ResultsFile::defaultPath(), true);
+    else
+        m_results->setPath(settings.resultsPath, settings.createResultsFolder);
+    m_results->setPreferencesDialog([this] { showOptionsDialog(); });
+
+    buildWindow();
+    buildMenus();
+    FormCreate();
+}
+
+TMainForm::~TMainForm()
+{
+    // The controls go before the model they listen to.
+    disconnect(&m_tournament.store(), nullptr, this, nullptr);
+    disconnect(&m_tournament, nullptr, this, nullptr);
+}
+
+void TMainForm::FormCreate()
+{
+    if (!trace::TraceStart())
+        raiseError(trace::lastError());
+    // Hints are given HintDisplayMilliseconds as they are set (View::setHint).
+    connect(&m_tournament, &Tournament::errorRaised, this, &TMainForm::raiseError);
+    // The boxes are loaded before the controls are bound: the controls then take the loaded state
+    // once instead of following every step of the recomputation.
+    m_results->ReadAll();
+    bindSlots();
+    m_translator->ApplyLanguage();
+}
+
+QObject *TMainForm::control(const QString &name) const
+{
+    if (QWidget *w = m_controls.byName.value(name))
+        return w;
+    if (QMenu *menu = m_menus.value(name))
+        return menu;
+    return m_actions.value(name);
+}
+
+// --- Window -------------------------------------------------------------------------------------
+
+void TMainForm::buildWindow()
+{
+    const LayoutMetrics &m = m_metrics;
+    auto *content = new QWidget;
+    content->setObjectName(u"MainPanel"_s);
+    const int outer = m.spacing;
+
+    // Top row: the eight groups' score panels, with a narrow empty panel between D and E.
+    int x = outer;
+    const int top = outer;
+    int groupHeight = 0;
+    for (int g = 0; g < GroupCount; ++g) {
+        if (g == 4) {
+            auto *gap = new QFrame(content);
+            gap->setObjectName(u"Panel21"_s);
+            gap->setFrameStyle(QFrame::Panel | QFrame::Raised);
+            gap->setGeometry(x, top, std::max(8, m.rowHeight * 25 / 18), 10);
+            x += gap->width() + m.spacing;
+        }
+        auto *panel = new TGroupPanel(g, m, m_controls, content);
+        panel->move(x, top);
+        x += panel->width() + m.spacing;
+        groupHeight = panel->height();
+        connect(panel->clearButton(), &QPushButton::clicked, this, [this, g] { GroupDelButtonClick(g); });
+    }
+    if (auto *gap = content->findChild<QFrame *>(u"Panel21"_s))
+        gap->resize(gap->width(), groupHeight);
+    const int topRowRight = x - m.spacing;
+
+    // Below: the tables in two columns, then the knockout tree.
+    const int bottomTop = top + groupHeight + m.spacing;
+    int tableWidth = 0;
+    int tablesBottom = 0;
+    for (int g = 0; g < GroupCount; ++g) {
+        auto *panel = new TStandingsPanel(g, m, m_controls, content);
+        tableWidth = panel->width();
+        const int column = g / 4;
+        const int row = g % 4;
+        panel->move(outer + column * (tableWidth + m.spacing), bottomTop + row * (panel->height() + m.spacing));
+        tablesBottom = std::max(tablesBottom, panel->y() + panel->height());
+    }
+
+    // The three buttons sit under the 1/8 finals, which widen to hold them.
+    const int buttonsWidth = 3 * m.buttonWidth + 2 * m.spacing;
+    const int x8 = outer + 2 * (tableWidth + m.spacing);
+    auto *final8 = new TKnockoutPanel(Stage::Final8, m, m_controls, buttonsWidth, content);
+    final8->move(x8, bottomTop);
+    const int x4 = x8 + final8->width() + m.spacing;
+    auto *final4 = new TKnockoutPanel(Stage::Final4, m, m_controls, 0, content);
+    final4->move(x4, bottomTop);
+    const int x2 = x4 + final4->width() + m.spacing;
+    auto *final2 = new TKnockoutPanel(Stage::Final2, m, m_controls, 0, content);
+    final2->move(x2, bottomTop);
+    auto *third = new TKnockoutPanel(Stage::Third, m, m_controls, 0, content);
+    third->move(x2, bottomTop + final2->height() + m.spacing);
+    const int finalWidth = x2 + final2->width() - x4;
+    auto *final = new TFinalPanel(m, m_controls, finalWidth, content);
+    final->move(x4, std::max(final4->y() + final4->height(), third->y() + third->height()) + m.spacing);
+    for (TKnockoutPanel *panel : {final8, final4, final2, third}) {
+        const Stage stage = panel->stage();
+        connect(panel->clearButton(), &QPushButton::clicked, this, [this, stage] { StageDelButtonClick(stage); });
+    }
+    connect(final->clearButton(), &QPushButton::clicked, this, [this] { StageDelButtonClick(Stage::Final); });
+
+    // The champion, under the final, in large type that still fits the longest name.
+    QStringList championWords;
+    for (const lang::Trilingual &word : {lang::HeadingTable[static_cast<size_t>(lang::Heading::ChampionWord)]})
+        championWords << word.en.toString() << word.es.toString() << word.fr.toString();
+    m_championLabel = m_controls.add(new QLabel(u"Champion:"_s, content), lang::ChampionLabelName, false);
+    m_championLabel->setFont(headlineFont(m.font, 18, championWords, finalWidth));
+    m_championLabel->setAlignment(Qt::AlignCenter);
+    const int championLabelTop = final->y() + final->height() + m.spacing;
+    m_championLabel->setGeometry(x4, championLabelTop, finalWidth, QFontMetrics(m_championLabel->font()).height() + 2);
+    m_champion = m_controls.add(new TeamNameLabel(content), slot::name(slot::champion()), false);
+    m_controls.teamLabels.append(m_champion);
+    m_champion->setFont(headlineFont(m.font, 24, LayoutMetrics::allNames(), finalWidth));
+    m_champion->setAlignment(Qt::AlignCenter);
+    m_champion->setMouseTracking(true);
+    {
+        QPalette p = m_champion->palette();
+        p.setColor(QPalette::Active, QPalette::WindowText, QColor(255, 0, 0));
+        p.setColor(QPalette::Inactive, QPalette::WindowText, QColor(255, 0, 0));
+        m_champion->setPalette(p);
+    }
+    m_champion->setGeometry(x4, m_championLabel->y() + m_championLabel->height(), finalWidth,
+                            QFontMetrics(m_champion->font()).height() + 4);
+    connect(m_champion, &TeamNameLabel::hovered, this, &TMainForm::ChampionMouseMove);
+    connect(m_champion, &TeamNameLabel::clicked, this, [this] {
+        // The click belongs to a named champion only (ChampionMouseMove's rule).
+        if (m_champion->text() != Placeholder)
+            ChampionClick();
+    });
+
+    // Clear All, Save, Exit.
+    const int buttonsTop = final8->y() + final8->height() + m.spacing;
+    const struct
+    {
+        const char16_t *name;
+        const char16_t *caption;
+        void (TMainForm::*handler)();
+    } buttons[] = {{u"ClearAllButton", u"&Clear All", &TMainForm::ClearAllButtonClick},
+                   {u"SaveButton", u"&Save", &TMainForm::SaveButtonClick},
+                   {u"OKButton", u"&Exit", &TMainForm::OKButtonClick}};
+    int bx = x8;
+    QList<QWidget *> buttonOrder;
+    for (const auto &b : buttons) {
+        auto *button = m_controls.add(new QPushButton(QString::fromUtf16(b.caption), content),
+                                      QString::fromUtf16(b.name), false);
+        button->setGeometry(bx, buttonsTop, m.buttonWidth, m.buttonHeight);
+        button->setAutoDefault(false);
+        bx += m.buttonWidth + m.spacing;
+        connect(button, &QPushButton::clicked, this, b.handler);
+        buttonOrder.append(button);
+    }
+
+    // The printer font of the report rides on an invisible label, as the report expects.
+    auto *printFont = m_controls.add(new QLabel(u"For Setting the Printer Font"_s, content), u"PrintFontLbl"_s, false);
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixed.setPointSizeF(9);
+    printFont->setFont(fixed);
+    printFont->hide();
+
+    const int contentWidth = std::max(topRowRight, x2 + final2->width()) + outer;
+    const int contentHeight = std::max({tablesBottom, buttonsTop + m.buttonHeight,
+                                        m_champion->y() + m_champion->height()}) + outer;
+    content->setFixedSize(contentWidth, contentHeight);
+
+    // Tab visits the score boxes in screen order, then the buttons.
+    QList<QWidget *> order = m_controls.tabOrder;
+    order << buttonOrder;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+
+    for (TeamNameLabel *label : std::as_const(m_controls.teamLabels)) {
+        connect(label, &TeamNameLabel::pressed, this, [this, label] { GAName1MouseDown(label); });
+        connect(label, &TeamNameLabel::released, this, [this, label] { GAName1MouseUp(label); });
+        label->setToolTipDuration(HintDisplayMilliseconds);
+    }
+
+    // On a screen too small for the design the tournament scrolls instead of being cut.
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(u"MainScroll"_s);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setBackgroundRole(QPalette::Window);
+    m_scroll->viewport()->setBackgroundRole(QPalette::Window);
+    m_scroll->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_scroll->setWidget(content);
+    setCentralWidget(m_scroll);
+
+    // Restored, the window is centred and as large as the tournament, within the screen.
+    QSize size(contentWidth, contentHeight + menuBar()->sizeHint().height());
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableSize());
+    resize(size);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+// --- Binding ------------------------------------------------------------------------------------
+
+void TMainForm::bindSlots()
+{
+    SlotStore &store = m_tournament.store();
+    m_bindings.assign(static_cast<size_t>(slot::Count), Binding());
+    for (SlotId id = 0; id < slot::Count; ++id) {
+        const QString name = slot::name(id);
+        auto *widget = qobject_cast<QWidget *>(m_controls.byName.value(name));
+        if (!widget)
+            qFatal("The main window has no control for slot %s", qUtf8Printable(name));
+        Binding &b = m_bindings[static_cast<size_t>(id)];
+        b.widget = widget;
+        b.edit = qobject_cast<ScoreEdit *>(widget);
+        b.label = qobject_cast<QLabel *>(widget);
+        b.boldFromModel = slot::address(id).kind == slot::Kind::KnockoutName;
+        if (b.edit)
+            connect(b.edit, &QLineEdit::textChanged, this, [this, id](const QString &text) { userEdited(id, text); });
+        applySlotText(id, store.text(id));
+        applySlotFlags(id);
+    }
+    connect(&store, &SlotStore::textChanged, this, &TMainForm::applySlotText);
+    connect(&store, &SlotStore::flagsChanged, this, &TMainForm::applySlotFlags);
+    connect(&store, &SlotStore::writeFinished, this, &TMainForm::writeFinished);
+    connect(&m_tournament, &Tournament::highlightFavoriteTeam, this, [this] {
+        // Handlers nest; colour once, when the outermost write has returned.
+        if (m_tournament.store().isWriting())
+            m_highlightPending = true;
+        else
+            HighlightFavoriteTeam();
+    });
+    // Every label and box inside a panel takes part in the favourite's colouring.
+    m_colourables.clear();
+    m_colourables.reserve(static_cast<size_t>(m_controls.panelTexts.size()));
+    for (QWidget *widget : std::as_const(m_controls.panelTexts))
+        m_colourables.push_back({widget, qobject_cast<QLabel *>(widget), qobject_cast<QLineEdit *>(widget)});
+    m_bound = true;
+}
+
+void TMainForm::applySlotText(SlotId id, const QString &text)
+{
+    const Binding &b = m_bindings[static_cast<size_t>(id)];
+    if (b.edit) {
+        if (b.edit->text() != text) {
+            const QSignalBlocker blocker(b.edit);
+            b.edit->setText(text);
+        }
+    } else if (b.label) {
+        b.label->setText(text);
+        if (b.label == m_champion)
+            ChampionMouseMove();
+    }
+}
+
+void TMainForm::applySlotFlags(SlotId id)
+{
+    const SlotStore &store = m_tournament.store();
+    const Binding &b = m_bindings[static_cast<size_t>(id)];
+    b.widget->setEnabled(store.isEnabled(id));
+    b.widget->setVisible(store.isShown(id));
+    if (b.boldFromModel && b.widget->font().bold() != store.isBold(id)) {
+        QFont font = b.widget->font();
+        font.setBold(store.isBold(id));
+        b.widget->setFont(font);
+    }
+}
+
+void TMainForm::userEdited(SlotId id, const QString &text)
+{
+    SlotStore &store = m_tournament.store();
+    if (store.text(id) != text)
+        store.write(id, text);
+}
+
+void TMainForm::writeFinished()
+{
+    if (m_highlightPending)
+        HighlightFavoriteTeam();
+}
+
+// --- Errors -------------------------------------------------------------------------------------
+
+void TMainForm::raiseError(const QString &message)
+{
+    // The model reports from inside a slot write; the box waits until the write has returned.
+    m_pendingErrors.append(message);
+    if (!m_errorsScheduled) {
+        m_errorsScheduled = true;
+        QMetaObject::invokeMethod(this, &TMainForm::showPendingErrors, Qt::QueuedConnection);
+    }
+}
+
+void TMainForm::showPendingErrors()
+{
+    m_errorsScheduled = false;
+    const QStringList errors = std::exchange(m_pendingErrors, QStringList());
+    for (const QString &error : errors)
+        m_prompter->showError(this, displayLines(error));
+}
+
+// --- Colouring ----------------------------------------------------------------------------------
+
+QString TMainForm::Colourable::text() const
+{
+    return label ? label->text() : edit->text();
+}
+
+void TMainForm::setPanelColour(Colourable &c, int colour)
+{
+    if (c.colour == colour)
+        return;
+    c.colour = colour;
+    if (colour == DefaultColour) {
+        c.widget->setPalette(QPalette());
+        return;
+    }
+    const QColor rgb = colour == FavouriteBlue ? QColor(0, 0, 255) : QColor(255, 0, 0);
+    QPalette p = c.widget->palette();
+    // Disabled controls keep their greyed text.
+    p.setColor(QPalette::Active, c.widget->foregroundRole(), rgb);
+    p.setColor(QPalette::Inactive, c.widget->foregroundRole(), rgb);
+    c.widget->setPalette(p);
+}
+
+void TMainForm::HighlightFavoriteTeam()
+{
+    m_highlightPending = false;
+    const QString &favorite = m_translator->texts().FavoriteTeamName;
+    for (Colourable &c : m_colourables)
+        setPanelColour(c, c.text() == favorite ? FavouriteBlue : DefaultColour);
+}
+
+void TMainForm::HighlightTeamName(const QString &name)
+{
+    const QString &favorite = m_translator->texts().FavoriteTeamName;
+    for (Colourable &c : m_colourables) {
+        const QString &text = c.text();
+        if (text == name)
+            setPanelColour(c, PressedRed);
+        else if (text != favorite)
+            setPanelColour(c, DefaultColour);
+    }
+}
+
+void TMainForm::GAName1MouseDown(TeamNameLabel *label)
+{
+    if (label->text() != m_translator->texts().FavoriteTeamName)
+        HighlightTeamName(label->text());
+}
+
+void TMainForm::GAName1MouseUp(TeamNameLabel *label)
+{
+    if (label->text() != m_translator->texts().FavoriteTeamName)
+        HighlightFavoriteTeam();
+}
+
+void TMainForm::ChampionMouseMove()
+{
+    const bool named = m_champion->text() != Placeholder;
+    m_champion->setCursor(named ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+// --- Commands -----------------------------------------------------------------------------------
+
+void TMainForm::SaveButtonClick()
+{
+    const SaveResult result = m_results->SaveAll();
+    if (!result)
+        m_prompter->showError(this, result.errorMessage);
+}
+
+bool TMainForm::confirmExit()
+{
+    const Answer answer = m_prompter->askYesNoCancel(
+        this, displayLines(m_translator->texts().message(lang::msg::ExitQuestion)));
+    if (answer != Answer::Yes && answer != Answer::No)
+        return false;
+    if (answer == Answer::Yes) {
+        const SaveResult result = m_results->SaveAll();
+        if (!result) {
+            // Leaving now would lose what the user asked to keep.
+            m_prompter->showError(this, result.errorMessage);
+            return false;
+        }
+    }
+    if (!trace::TraceEnd())
+        m_prompter->showError(this, trace::lastError());
+    return true;
+}
+
+void TMainForm::OKButtonClick()
+{
+    if (!confirmExit())
+        return;
+    m_exitApproved = true;
+    Q_EMIT exitConfirmed();
+    close();
+}
+
+void TMainForm::closeEvent(QCloseEvent *event)
+{
+    // Closing by the frame asks like Exit when there is something unsaved; otherwise it just closes.
+    if (!m_exitApproved && m_results->isDirty()) {
+        if (!confirmExit()) {
+            event->ignore();
+            return;
+        }
+        m_exitApproved = true;
+        Q_EMIT exitConfirmed();
+    }
+    event->accept();
+}
+
+void TMainForm::ClearAllButtonClick()
+{
+    const Answer answer = m_prompter->warnYesNo(
+        this, displayLines(m_translator->texts().message(lang::msg::ClearAllQuestion)));
+    if (answer != Answer::Yes)
+        return;
+    const BusyCursor busy;
+    m_tournament.ClearAll();
+}
+
+void TMainForm::GroupDelButtonClick(int group)
+{
+    m_tournament.ClearGroup(group);
+}
+
+void TMainForm::StageDelButtonClick(Stage stage)
+{
+    m_tournament.ClearStage(stage);
+}
+
+void TMainForm::showOptionsDialog()
+{
+    TOptionsForm form(*m_translator, *m_prompter, this);
+    m_prompter->execDialog(form);
+}
+
+void TMainForm::Options1Click()
+{
+    showOptionsDialog();
+    m_tournament.SetFirstTimeGroups();
+}
+
+void TMainForm::Schedule1Click()
+{
+    const lang::LanguageTexts &texts = m_translator->texts();
+    TScheduleForm form(outputs::ScheduleTitle(texts), outputs::ScheduleCloseText(texts), this);
+    form.setLines(outputs::ScheduleLines(m_tournament, m_preferences, m_translator->dateTimeForms()));
+    m_prompter->execDialog(form);
+}
+
+void TMainForm::Report1Click()
+{
+    // The save dialog starts beside the results file, under the last name chosen in this run.
+    const std::optional<PrintChoice> choice = m_prompter->choosePrinter(this, m_lastPrint.value_or(PrintChoice()));
+    if (!choice)
+        return;
+    m_lastPrint = choice;
+    QString path;
+    if (choice->toFile) {
+        const QString folder = QFileInfo(m_results->path()).absolutePath();
+        const QString name = m_lastReportName.isEmpty() ? outputs::ReportFileName : m_lastReportName;
+        path = m_prompter->saveFileName(this, QDir(folder).filePath(name));
+        if (path.isEmpty())
+            return;
+        m_lastReportName = QFileInfo(path).fileName();
+    }
+    const QStringList lines = outputs::ReportLines(m_tournament, m_preferences, *m_captions);
+    QString error;
+    if (choice->toFile) {
+        if (!outputs::WriteReportFile(path, lines, &error))
+            m_prompter->showError(this, error);
+        return;
+    }
+    std::unique_ptr<QPrinter> printer =
+        m_printerFactory ? m_printerFactory(*choice)
+                         : std::make_unique<QPrinter>(QPrinterInfo::printerInfo(choice->printerName),
+                                                      QPrinter::HighResolution);
+    const QWidget *fontCarrier = m_controls.byName.value(u"PrintFontLbl"_s);
+    const BusyCursor busy;
+    if (!printLines(*printer, lines, fontCarrier->font(), &error))
+        m_prompter->showError(this, error);
+}
+
+void TMainForm::About1Click()
+{
+#ifdef PRONOSTO_HAVE_ABOUT
+    pronosto::About1Click(this, m_translator->texts());
+#endif
+}
+
+void TMainForm::VenueFormSetup(int venueTag)
+{
+#ifdef PRONOSTO_HAVE_VENUES
+    pronosto::VenueFormSetup(this, venueTag, m_translator->texts());
+#else
+    Q_UNUSED(venueTag)
+#endif
+}
+
+void TMainForm::CountryWebLink(int tag)
+{
+#ifdef PRONOSTO_HAVE_VENUES
+    pronosto::CountryWebLink(this, tag);
+#else
+    Q_UNUSED(tag)
+#endif
+}
+
+void TMainForm::ChampionClick()
+{
+#ifdef PRONOSTO_HAVE_WINNER
+    pronosto::showCelebration(this, m_champion->text(), m_translator->texts());
+#endif
+}
+
+} // namespace pronosto::ui

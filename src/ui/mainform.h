@@ -1,0 +1,166 @@
+#pragma once
+
+#include "lang/preferences.h"
+#include "lang/translator.h"
+#include "model/tournament.h"
+#include "persistence/resultsfile.h"
+#include "ui/layoutmetrics.h"
+#include "ui/panels.h"
+#include "ui/prompter.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <QPointer>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QAction;
+class QPrinter;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QScrollArea;
+
+namespace pronosto::ui {
+
+class ScoreEdit;
+class TeamNameLabel;
+
+// Where the main window keeps its results and how it asks the user; the defaults are the program's.
+struct MainFormSettings
+{
+    QString resultsPath;               // empty: ResultsFile::defaultPath()
+    bool createResultsFolder = false;  // make the results file's folder on the first save
+    std::shared_ptr<Prompter> prompter; // empty: real message boxes and dialogs
+    std::optional<lang::DateTimeForms> dateTimeForms; // empty: the system's forms
+    // Makes the printer for the print dialog's choice; empty: the chosen system printer.
+    std::function<std::unique_ptr<QPrinter>(const PrintChoice &)> printerFactory;
+};
+
+// The main window: the whole tournament on one screen. Every control that shows a slot bears the
+// slot's name and is bound to it both ways; the window itself holds no tournament logic.
+class TMainForm : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // Runs the start-up sequence: trace start, hint time, ReadAll (which shows the preferences
+    // dialog on a first run), ApplyLanguage. The caller then shows the window maximised.
+    explicit TMainForm(const MainFormSettings &settings = MainFormSettings(), QWidget *parent = nullptr);
+    ~TMainForm() override;
+
+    Tournament &tournament() { return m_tournament; }
+    Preferences &preferences() { return m_preferences; }
+    lang::Translator &translator() { return *m_translator; }
+    ResultsFile &results() { return *m_results; }
+    Prompter &prompter() { return *m_prompter; }
+    const LayoutMetrics &metrics() const { return m_metrics; }
+
+    // A control or menu action by its object name (nullptr if none).
+    QObject *control(const QString &name) const;
+
+    // Colouring of team names.
+    void HighlightFavoriteTeam();
+    void HighlightTeamName(const QString &name);
+
+    // Commands of the buttons and menus.
+    void SaveButtonClick();
+    void OKButtonClick();
+    void ClearAllButtonClick();
+    void GroupDelButtonClick(int group);
+    void StageDelButtonClick(Stage stage);
+    void Options1Click();
+    void Schedule1Click();
+    void Report1Click();
+    void About1Click();
+    void VenueFormSetup(int venueTag);
+    void CountryWebLink(int tag);
+    void ChampionClick();
+
+    // Shows the preferences dialog modally (the first run's and the Options menu's).
+    void showOptionsDialog();
+
+    // Shows an error in the error box once the current slot write has returned.
+    void raiseError(const QString &message);
+
+Q_SIGNALS:
+    // The user confirmed leaving the program (Exit, or the frame's close after the question).
+    void exitConfirmed();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    class View;
+    friend class View;
+
+    struct Binding
+    {
+        QWidget *widget = nullptr;
+        ScoreEdit *edit = nullptr;   // score and penalty boxes
+        QLabel *label = nullptr;     // labels and standings boxes
+        bool boldFromModel = false;  // knockout name slots carry their bold flag
+    };
+
+    void buildWindow();
+    void buildMenus();
+    void bindSlots();
+    void applySlotText(SlotId id, const QString &text);
+    void applySlotFlags(SlotId id);
+    void userEdited(SlotId id, const QString &text);
+    void writeFinished();
+    void showPendingErrors();
+    void GAName1MouseDown(TeamNameLabel *label);
+    void GAName1MouseUp(TeamNameLabel *label);
+    void ChampionMouseMove();
+    // Exit's question and its answers; true when the program may end.
+    bool confirmExit();
+    struct Colourable
+    {
+        QWidget *widget;
+        QLabel *label;
+        QLineEdit *edit;
+        int colour = 0;
+        QString text() const;
+    };
+    void setPanelColour(Colourable &c, int colour);
+
+    // The start-up sequence (FormCreate).
+    void FormCreate();
+
+    LayoutMetrics m_metrics;
+    Preferences m_preferences;
+    Tournament m_tournament;
+    std::unique_ptr<View> m_view;
+    std::unique_ptr<lang::RecordingLanguageView> m_captions;
+    std::unique_ptr<lang::Translator> m_translator;
+    std::unique_ptr<ResultsFile> m_results;
+    std::shared_ptr<Prompter> m_prompter;
+
+    ControlRegistry m_controls;
+    QHash<QString, QAction *> m_actions;
+    QHash<QString, QMenu *> m_menus;
+    std::vector<Binding> m_bindings;
+    std::vector<Colourable> m_colourables;
+    TeamNameLabel *m_champion = nullptr;
+    QLabel *m_championLabel = nullptr;
+    QScrollArea *m_scroll = nullptr;
+
+    bool m_bound = false;
+    bool m_highlightPending = false;
+    bool m_exitApproved = false;
+    QStringList m_pendingErrors;
+    bool m_errorsScheduled = false;
+
+    // The report's dialogs keep the user's last choices for the run.
+    std::optional<PrintChoice> m_lastPrint;
+    QString m_lastReportName;
+    std::function<std::unique_ptr<QPrinter>(const PrintChoice &)> m_printerFactory;
+};
+
+} // namespace pronosto::ui

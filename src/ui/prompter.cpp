@@ -1,0 +1,84 @@
+#include "ui/prompter.h"
+
+#include "ui/printing.h"
+
+#include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+using namespace Qt::StringLiterals;
+
+namespace pronosto::ui {
+
+QString applicationTitle()
+{
+    return u"Pronosto - Korea/Japan"_s;
+}
+
+QString displayLines(const QString &text)
+{
+    QString lines = text;
+    lines.replace(u"\r\n"_s, u"\n"_s);
+    lines.replace(u'\r', u'\n');
+    return lines;
+}
+
+Answer Prompter::askYesNoCancel(QWidget *parent, const QString &text)
+{
+    QMessageBox box(QMessageBox::Question, applicationTitle(), text,
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    default: return Answer::Cancel;
+    }
+}
+
+Answer Prompter::warnYesNo(QWidget *parent, const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, applicationTitle(), text, QMessageBox::Yes | QMessageBox::No, parent);
+    // Enter alone must not wipe the user's results.
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
+}
+
+void Prompter::showError(QWidget *parent, const QString &text)
+{
+    QMessageBox box(QMessageBox::Critical, applicationTitle(), text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+int Prompter::execDialog(QDialog &dialog)
+{
+    return dialog.exec();
+}
+
+std::optional<PrintChoice> Prompter::choosePrinter(QWidget *parent, const PrintChoice &last)
+{
+    TPrintDialog dialog(last, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.choice();
+}
+
+QString Prompter::saveFileName(QWidget *parent, const QString &initialPath)
+{
+    QFileDialog dialog(parent);
+    dialog.setObjectName(u"SaveDlg"_s);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(u"Text file (*.txt)"_s);
+    dialog.setDefaultSuffix(u"txt"_s);
+    const QFileInfo initial(initialPath);
+    dialog.setDirectory(initial.absolutePath());
+    dialog.selectFile(initial.fileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace pronosto::ui

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class QDialog;
+class QWidget;
+
+namespace pronosto::ui {
+
+// The window's title for its message boxes: the name the running program goes by.
+QString applicationTitle();
+
+enum class Answer { Yes, No, Cancel, Ok };
+
+// What the print dialog settles: the printer and whether the report goes to a text file instead.
+struct PrintChoice
+{
+    QString printerName; // empty: no printer (only print-to-file is possible)
+    bool toFile = false;
+};
+
+// Every modal question, message box and dialog of the main window goes through this seam, so tests
+// answer them without a person. The default implementation shows the real thing.
+class Prompter
+{
+public:
+    virtual ~Prompter() = default;
+
+    // A question with Yes, No and Cancel (question icon); closing the box answers Cancel.
+    virtual Answer askYesNoCancel(QWidget *parent, const QString &text);
+    // A warning with Yes and No; closing the box answers No.
+    virtual Answer warnYesNo(QWidget *parent, const QString &text);
+    // The error box (OK only).
+    virtual void showError(QWidget *parent, const QString &text);
+    // Runs a dialog of the program modally; returns QDialog::Accepted or Rejected.
+    virtual int execDialog(QDialog &dialog);
+    // The report's print dialog; nothing when cancelled.
+    virtual std::optional<PrintChoice> choosePrinter(QWidget *parent, const PrintChoice &last);
+    // The report's save dialog, starting on `initialPath` (folder and file name); empty when cancelled.
+    virtual QString saveFileName(QWidget *parent, const QString &initialPath);
+};
+
+// Message texts use a CR between lines; message boxes and hints want LF.
+QString displayLines(const QString &text);
+
+} // namespace pronosto::ui

@@ -1,0 +1,118 @@
+#include "ui/scoreedit.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QRegularExpression>
+
+using namespace Qt::StringLiterals;
+
+namespace pronosto::ui {
+
+ScoreEdit::ScoreEdit(int typedLimit, QWidget *parent)
+    : QLineEdit(parent)
+    , m_typedLimit(typedLimit)
+{
+    // Scores are digits: no input method, no dropped text that would bypass the filter.
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    setAcceptDrops(false);
+    setAlignment(Qt::AlignCenter);
+}
+
+bool ScoreEdit::myKeyPress(QChar key)
+{
+    return (key >= u'0' && key <= u'9') || key == QChar(8);
+}
+
+int ScoreEdit::room() const
+{
+    if (m_typedLimit <= 0)
+        return -1;
+    const qsizetype kept = text().size() - selectedText().size();
+    return std::max<int>(0, m_typedLimit - static_cast<int>(kept));
+}
+
+void ScoreEdit::keyPressEvent(QKeyEvent *event)
+{
+    // Shift+Insert pastes without typing a character; it obeys the limit like any paste.
+    if (event->matches(QKeySequence::Paste) && (event->text().isEmpty() || !event->text().at(0).isPrint())
+        && event->key() == Qt::Key_Insert) {
+        pasteLimited();
+        event->accept();
+        return;
+    }
+    const QString typed = event->text();
+    // Keys that type nothing (arrows, Home, End, Delete) edit or move as usual.
+    if (typed.isEmpty() || event->key() == Qt::Key_Delete) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    if (typed.size() != 1 || !myKeyPress(typed.at(0)) || (event->modifiers() & Qt::ControlModifier)) {
+        event->accept(); // dropped: not a digit nor backspace
+        return;
+    }
+    if (typed.at(0) != QChar(8) && room() == 0) {
+        event->accept(); // the box is full
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void ScoreEdit::pasteLimited()
+{
+    if (isReadOnly())
+        return;
+    QString clip = QGuiApplication::clipboard()->text();
+    const qsizetype lineEnd = clip.indexOf(QRegularExpression(u"[\r\n]"_s));
+    if (lineEnd >= 0)
+        clip.truncate(lineEnd);
+    const int free = room();
+    if (free >= 0)
+        clip.truncate(free);
+    if (clip.isEmpty() && !hasSelectedText())
+        return;
+    insert(clip);
+}
+
+void ScoreEdit::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The standard Paste would take the whole clipboard; ours keeps the typed limit.
+    if (QAction *paste = menu->findChild<QAction *>(u"edit-paste"_s)) {
+        QObject::disconnect(paste, &QAction::triggered, nullptr, nullptr);
+        connect(paste, &QAction::triggered, this, &ScoreEdit::pasteLimited);
+    }
+    menu->popup(event->globalPos());
+}
+
+TeamNameLabel::TeamNameLabel(QWidget *parent)
+    : QLabel(parent)
+{
+}
+
+void TeamNameLabel::mousePressEvent(QMouseEvent *event)
+{
+    Q_EMIT pressed();
+    event->accept();
+}
+
+void TeamNameLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    Q_EMIT released();
+    if (rect().contains(event->position().toPoint()))
+        Q_EMIT clicked();
+    event->accept();
+}
+
+void TeamNameLabel::mouseMoveEvent(QMouseEvent *event)
+{
+    Q_EMIT hovered();
+    QLabel::mouseMoveEvent(event);
+}
+
+} // namespace pronosto::ui

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace pronosto::ui {
+
+// A score or penalty box. Only the digits 0-9 and backspace may be typed; every other character,
+// control characters included, is dropped before it reaches the box. The typed length is limited
+// (0 = no limit), but texts put in by the program are shown whole, so the limit is enforced here
+// rather than with QLineEdit::maxLength, which would cut them.
+class ScoreEdit : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    explicit ScoreEdit(int typedLimit, QWidget *parent = nullptr);
+
+    int typedLimit() const { return m_typedLimit; }
+
+    // The key filter: whether a typed character may reach a score box.
+    static bool myKeyPress(QChar key);
+
+    // Pastes the clipboard's first line, cut to the room the typed limit leaves (as a limited
+    // edit control does); the text reaches the model as it is, digits or not.
+    void pasteLimited();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    // How many characters may still be typed over the current selection; -1 means no limit.
+    int room() const;
+
+    int m_typedLimit;
+};
+
+// A label that reports mouse presses and releases: the team names, which light up every
+// occurrence of the pressed name, and the champion, which opens the celebration when clicked.
+class TeamNameLabel : public QLabel
+{
+    Q_OBJECT
+
+public:
+    explicit TeamNameLabel(QWidget *parent = nullptr);
+
+Q_SIGNALS:
+    void pressed();
+    void released();
+    void clicked();
+    void hovered();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+};
+
+} // namespace pronosto::ui

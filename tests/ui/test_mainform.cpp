@@ -1,0 +1,387 @@
+// The main window driven as a user drives it: keys into the score boxes, clicks on names.
+
+#include "uitestsupport.h"
+
+#include "lang/translator.h"
+#include "model/slotids.h"
+#include "ui/scoreedit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace pronosto;
+using namespace pronosto::ui;
+using namespace pronosto::ui::testing;
+
+namespace {
+
+const QColor Blue(0, 0, 255);
+const QColor Red(255, 0, 0);
+
+QColor textColour(QWidget *w)
+{
+    return w->palette().color(QPalette::Active, w->foregroundRole());
+}
+
+QColor defaultColour(QWidget *w)
+{
+    return QApplication::palette(w).color(QPalette::Active, w->foregroundRole());
+}
+
+} // namespace
+
+class TestMainForm : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void everySlotHasItsControl();
+    void menuTree();
+    void tabOrderFollowsTheScreen();
+    void typedGroupScoresFillTheTableAndTheSeeding();
+    void drawnKnockoutShowsPenaltiesThenCarriesTheWinner();
+    void championFollowsTheFinal();
+    void keyFilter_data();
+    void keyFilter();
+    void finalBoxesHaveNoLimit();
+    void backspaceUncountsAMatch();
+    void pasteReachesTheModel();
+    void favouriteIsBlueAndPressedNameRed();
+    void pressingThePlaceholderWithoutFavourite();
+    void championCursorAndClick();
+
+private:
+    std::unique_ptr<WindowFixture> f;
+};
+
+void TestMainForm::init()
+{
+    f = std::make_unique<WindowFixture>();
+    f->writePreferences(0, 0);
+}
+
+void TestMainForm::everySlotHasItsControl()
+{
+    TMainForm &form = f->build();
+    for (SlotId id = 0; id < slot::Count; ++id) {
+        const QString name = slot::name(id);
+        QObject *control = form.control(name);
+        QVERIFY2(control, qPrintable(name));
+        QCOMPARE(control->objectName(), name);
+        QVERIFY2(form.findChild<QWidget *>(name), qPrintable(name));
+        const slot::Kind kind = slot::address(id).kind;
+        const bool isBox = kind == slot::Kind::GroupScore || kind == slot::Kind::KnockoutScore
+                           || kind == slot::Kind::KnockoutPenalty;
+        QCOMPARE(qobject_cast<ScoreEdit *>(control) != nullptr, isBox);
+    }
+    // The panels and the other named controls of the window.
+    for (const QString &name : {u"GroupPanelA"_s, u"GroupPanelH"_s, u"Panel21"_s, u"GPStandA"_s, u"GPStandH"_s,
+                                u"GPFinal8"_s, u"GPFinal4"_s, u"GPFinal2"_s, u"GPThird"_s, u"GPFinal"_s,
+                                u"GroupALbl"_s, u"GroupAStandLbl"_s, u"GAPtsLbl"_s, u"GHPMLbl"_s, u"Final8Lbl"_s,
+                                u"ThirdLbl"_s, u"FinalLbl"_s, u"ChampionLbl"_s, u"GroupADelButton"_s,
+                                u"Final8DelButton"_s, u"FinalDelButton"_s, u"ClearAllButton"_s, u"SaveButton"_s,
+                                u"OKButton"_s, u"PrintFontLbl"_s})
+        QVERIFY2(form.findChild<QWidget *>(name), qPrintable(name));
+    // Group panels are one class built eight times, so are the tables.
+    QCOMPARE(form.findChildren<TGroupPanel *>().size(), 8);
+    QCOMPARE(form.findChildren<TStandingsPanel *>().size(), 8);
+    QCOMPARE(form.findChildren<TeamNameLabel *>().size(), 161);
+    QCOMPARE(form.findChildren<ScoreEdit *>().size(), 160);
+    QVERIFY(!form.findChild<QWidget *>(u"PrintFontLbl"_s)->isVisibleTo(&form));
+}
+
+void TestMainForm::menuTree()
+{
+    TMainForm &form = f->build();
+    const QList<QAction *> top = form.menuBar()->actions();
+    QStringList names;
+    for (QAction *a : top)
+        names << a->objectName();
+    QCOMPARE(names, (QStringList{u"File1"_s, u"Options1"_s, u"View1"_s, u"About1"_s}));
+
+    auto itemNames = [&](const QString &menu) {
+        QStringList items;
+        for (QAction *a : f->find<QMenu>(menu)->actions())
+            items << (a->isSeparator() ? u"-"_s : a->objectName());
+        return items;
+    };
+    QCOMPARE(itemNames(u"File1"_s),
+             (QStringList{u"Clear1"_s, u"Save1"_s, u"-"_s, u"Report1"_s, u"-"_s, u"Exit1"_s}));
+    QCOMPARE(itemNames(u"View1"_s), (QStringList{u"Schedule1"_s, u"-"_s, u"Stadiums1"_s, u"-"_s, u"Internet1"_s}));
+    QCOMPARE(itemNames(u"Stadiums1"_s), (QStringList{u"Korea1"_s, u"Japan2"_s}));
+    QCOMPARE(itemNames(u"Korea1"_s),
+             (QStringList{u"Busan1"_s, u"Daegu1"_s, u"Daejeon1"_s, u"Gwangju1"_s, u"Incheon1"_s, u"Jeonju1"_s,
+                          u"Seogwipo1"_s, u"Seoul1"_s, u"Suwon1"_s, u"Ulsan1"_s}));
+    QCOMPARE(itemNames(u"Japan2"_s),
+             (QStringList{u"Ibaraki1"_s, u"Kobe1"_s, u"Miyagi1"_s, u"Niigata1"_s, u"Oita1"_s, u"Osaka1"_s,
+                          u"Saitama1"_s, u"Sapporo1"_s, u"Shizuoka1"_s, u"Yokohama1"_s}));
+    QCOMPARE(itemNames(u"Internet1"_s), (QStringList{u"FIFA1"_s, u"WorldCup1"_s, u"OfficialFootballSites1"_s}));
+    QCOMPARE(itemNames(u"WorldCup1"_s), (QStringList{u"OfficialSite1"_s, u"Rules1"_s,
+                                                      u"KoreaOrganizingCommittee1"_s, u"JapanOrganizingCommittee1"_s}));
+    const QStringList federations = itemNames(u"OfficialFootballSites1"_s);
+    QCOMPARE(federations.size(), 32);
+    QCOMPARE(federations.first(), u"Argentina1"_s);
+    QCOMPARE(federations.last(), u"USA1"_s);
+    // Federations without an address cannot be chosen.
+    QVERIFY(!f->find<QAction>(u"Argentina1"_s)->isEnabled());
+    QVERIFY(f->find<QAction>(u"Belgium1"_s)->isEnabled());
+    QCOMPARE(f->find<QAction>(u"Busan1"_s)->data().toInt(), 100);
+    QCOMPARE(f->find<QAction>(u"Yokohama1"_s)->data().toInt(), 159);
+    // Captions from the language, access keys included.
+    QCOMPARE(f->find<QAction>(u"Clear1"_s)->text(), u"&Clear All"_s);
+    QCOMPARE(f->find<QAction>(u"Options1"_s)->text(), u"O&ptions"_s);
+    QCOMPARE(f->find<QAction>(u"Germany1"_s)->text(), u"Germany"_s);
+}
+
+void TestMainForm::tabOrderFollowsTheScreen()
+{
+    TMainForm &form = f->build();
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    // Group A shows its matches in the order 1, 2, 4, 3, 5, 6; the table boxes and the "x" are skipped.
+    auto *start = f->find<QLineEdit>(u"GA11"_s);
+    start->setFocus();
+    QStringList visited{start->objectName()};
+    for (int i = 0; i < 13; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(visited, (QStringList{u"GA11"_s, u"GA12"_s, u"GA21"_s, u"GA22"_s, u"GA41"_s, u"GA42"_s, u"GA31"_s,
+                                   u"GA32"_s, u"GA51"_s, u"GA52"_s, u"GA61"_s, u"GA62"_s, u"GB11"_s, u"GB12"_s}));
+    // Group H shows Japan's row of match 3 above Russia's.
+    f->find<QLineEdit>(u"GH21"_s)->setFocus();
+    QStringList h;
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        h << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(h, (QStringList{u"GH22"_s, u"GH32"_s, u"GH31"_s, u"GH41"_s}));
+    QCOMPARE(f->find<QPushButton>(u"GroupADelButton"_s)->focusPolicy(), Qt::ClickFocus);
+    QCOMPARE(f->find<QWidget>(u"GAPts1"_s)->focusPolicy(), Qt::NoFocus);
+}
+
+void TestMainForm::typedGroupScoresFillTheTableAndTheSeeding()
+{
+    f->build();
+    // Group A: France 2-0 Senegal, Uruguay 1-1 Denmark.
+    f->type(u"GA11"_s, u"2"_s);
+    f->type(u"GA12"_s, u"0"_s);
+    QCOMPARE(f->text(u"GAName1"_s), u"France"_s);
+    QCOMPARE(f->text(u"GAPts1"_s), u"3"_s);
+    QCOMPARE(f->text(u"GAPM1"_s), u"+2"_s);
+    QCOMPARE(f->text(u"GAName4"_s), u"Senegal"_s);
+    f->type(u"GA21"_s, u"1"_s);
+    f->type(u"GA22"_s, u"1"_s);
+    QCOMPARE(f->text(u"GAP2"_s), u"1"_s);
+    QCOMPARE(f->text(u"GAT2"_s), u"1"_s);
+    // The group's first and second go to their 1/8 finals.
+    QCOMPARE(f->text(u"Final821Lbl"_s), f->text(u"GAName1"_s));
+    QCOMPARE(f->text(u"Final832Lbl"_s), f->text(u"GAName2"_s));
+}
+
+void TestMainForm::drawnKnockoutShowsPenaltiesThenCarriesTheWinner()
+{
+    TMainForm &form = f->build();
+    form.show();
+    auto *pk1 = f->find<QLineEdit>(u"Final811pk"_s);
+    auto *next = f->find<QLineEdit>(u"Final421"_s);
+    QVERIFY(!pk1->isVisible());
+    QVERIFY(!next->isEnabled());
+    const QString side1 = f->text(u"Final811Lbl"_s);
+    f->type(u"Final811"_s, u"1"_s);
+    f->type(u"Final812"_s, u"1"_s);
+    QVERIFY(pk1->isVisible());
+    QVERIFY(f->find<QLineEdit>(u"Final812pk"_s)->isVisible());
+    QCOMPARE(f->text(u"Final421Lbl"_s), Placeholder);
+    QVERIFY(!next->isEnabled());
+    f->type(u"Final811pk"_s, u"4"_s);
+    f->type(u"Final812pk"_s, u"3"_s);
+    QCOMPARE(f->text(u"Final421Lbl"_s), side1);
+    QVERIFY(next->isEnabled());
+    QVERIFY(f->find<QLabel>(u"Final811Lbl"_s)->font().bold());
+    QVERIFY(!f->find<QLabel>(u"Final812Lbl"_s)->font().bold());
+    // Not a draw any more: the penalties go.
+    f->type(u"Final812"_s, u"0"_s);
+    QVERIFY(!pk1->isVisible());
+    QCOMPARE(pk1->text(), QString());
+}
+
+void TestMainForm::championFollowsTheFinal()
+{
+    f->writeCompleteTournament();
+    f->build();
+    QCOMPARE(f->text(u"Champion"_s), u"Brazil"_s);
+    QCOMPARE(f->text(u"Final11Lbl"_s), u"Germany"_s);
+    QCOMPARE(f->text(u"Third11Lbl"_s), u"South Korea"_s);
+    // Brazil's 1/8 final undone: the placeholder runs down to the champion.
+    f->clear(u"Final861"_s);
+    QCOMPARE(f->text(u"Final412Lbl"_s), Placeholder);
+    QCOMPARE(f->text(u"Champion"_s), Placeholder);
+    QCOMPARE(f->text(u"Final11Lbl"_s), u"Germany"_s);
+}
+
+void TestMainForm::keyFilter_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("letter") << u"GA11"_s << u"a"_s << QString();
+    QTest::newRow("minus") << u"GA11"_s << u"-"_s << QString();
+    QTest::newRow("plus") << u"GA11"_s << u"+"_s << QString();
+    QTest::newRow("space") << u"GA11"_s << u" "_s << QString();
+    QTest::newRow("decimal point") << u"GA11"_s << u"."_s << QString();
+    QTest::newRow("comma") << u"GA11"_s << u","_s << QString();
+    QTest::newRow("two digits") << u"GA11"_s << u"37"_s << u"37"_s;
+    QTest::newRow("third digit refused") << u"GA11"_s << u"375"_s << u"37"_s;
+    QTest::newRow("digits among others") << u"Final811"_s << u"1a-2"_s << u"12"_s;
+    QTest::newRow("1/8 final limit") << u"Final811"_s << u"123"_s << u"12"_s;
+    QTest::newRow("final: no limit") << u"Final11"_s << u"12345"_s << u"12345"_s;
+}
+
+void TestMainForm::keyFilter()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, keys);
+    QFETCH(QString, expected);
+    f->writeCompleteTournament();
+    f->build();
+    // The boxes of the final are enabled in a complete tournament; start from empty ones.
+    auto *edit = f->find<QLineEdit>(box);
+    f->clear(box);
+    QTest::keyClicks(edit, keys);
+    QCOMPARE(edit->text(), expected);
+    QCOMPARE(f->form->tournament().text(slot::find(box)), expected);
+    // Control characters are dropped too (Ctrl+V types nothing).
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit->text(), expected);
+}
+
+void TestMainForm::finalBoxesHaveNoLimit()
+{
+    f->writeCompleteTournament();
+    f->build();
+    for (const QString &box : {u"Final11"_s, u"Final12"_s, u"Final11pk"_s, u"Final12pk"_s})
+        QCOMPARE(f->find<ScoreEdit>(box)->typedLimit(), 0);
+    QCOMPARE(f->find<ScoreEdit>(u"Third11"_s)->typedLimit(), 2);
+    // A text longer than the limit written by the program is shown whole and not cut by typing.
+    f->form->tournament().setGroupScore(0, 1, 1, u"123"_s);
+    QCOMPARE(f->text(u"GA11"_s), u"123"_s);
+}
+
+void TestMainForm::backspaceUncountsAMatch()
+{
+    f->build();
+    f->type(u"GA11"_s, u"3"_s);
+    f->type(u"GA12"_s, u"1"_s);
+    QCOMPARE(f->text(u"GAP1"_s), u"1"_s);
+    auto *edit = f->find<QLineEdit>(u"GA12"_s);
+    edit->setFocus();
+    edit->end(false);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QCOMPARE(edit->text(), QString());
+    QCOMPARE(f->text(u"GAP1"_s), u"0"_s);
+}
+
+void TestMainForm::pasteReachesTheModel()
+{
+    f->build();
+    auto *edit = f->find<ScoreEdit>(u"GA11"_s);
+    edit->setFocus();
+    QGuiApplication::clipboard()->setText(u"7\nrest"_s);
+    edit->pasteLimited();
+    QCOMPARE(f->form->tournament().text(slot::find(u"GA11"_s)), u"7"_s);
+    // Pasting is cut to the typed limit, like typing.
+    QGuiApplication::clipboard()->setText(u"456"_s);
+    edit->selectAll();
+    edit->pasteLimited();
+    QCOMPARE(edit->text(), u"45"_s);
+    // Something that is not a number reaches the model, which reports it once the write is over.
+    QGuiApplication::clipboard()->setText(u"x"_s);
+    f->type(u"GA12"_s, u"1"_s);
+    auto *other = f->find<ScoreEdit>(u"GA11"_s);
+    other->selectAll();
+    other->pasteLimited();
+    QCOMPARE(f->form->tournament().text(slot::find(u"GA11"_s)), u"x"_s);
+    QVERIFY(f->prompter->errors.isEmpty()); // not from inside the write
+    QTRY_COMPARE(f->prompter->errors, QStringList{u"'x' is not a valid integer value"_s});
+}
+
+void TestMainForm::favouriteIsBlueAndPressedNameRed()
+{
+    f->writeCompleteTournament(); // Brazil, the favourite, is champion
+    TMainForm &form = f->build();
+    form.show();
+    auto *fixture = f->find<QLabel>(u"GC11Lbl"_s);  // Brazil
+    auto *table = f->find<QLabel>(u"GCName1"_s);    // Brazil
+    auto *knockout = f->find<QLabel>(u"Final861Lbl"_s); // Brazil
+    auto *germany = f->find<QLabel>(u"GE21Lbl"_s);  // Germany
+    auto *germanyFinal = f->find<QLabel>(u"Final11Lbl"_s);
+    QCOMPARE(fixture->text(), u"Brazil"_s);
+    for (QLabel *l : {fixture, table, knockout})
+        QCOMPARE(textColour(l), Blue);
+    QCOMPARE(textColour(germany), defaultColour(germany));
+    // The champion keeps its own red, whatever the favourite.
+    QCOMPARE(textColour(f->find<QLabel>(u"Champion"_s)), Red);
+
+    QTest::mousePress(f->find<QLabel>(u"GEName1"_s), Qt::LeftButton); // Germany
+    QCOMPARE(textColour(germany), Red);
+    QCOMPARE(germanyFinal->palette().color(QPalette::Active, QPalette::WindowText), Red);
+    QCOMPARE(textColour(fixture), Blue); // the favourite stays blue
+    QTest::mouseRelease(f->find<QLabel>(u"GEName1"_s), Qt::LeftButton);
+    QCOMPARE(textColour(germany), defaultColour(germany));
+    QCOMPARE(textColour(fixture), Blue);
+
+    // Pressing the favourite's own name changes nothing.
+    QTest::mousePress(table, Qt::LeftButton);
+    QCOMPARE(textColour(germany), defaultColour(germany));
+    QCOMPARE(textColour(table), Blue);
+    QTest::mouseRelease(table, Qt::LeftButton);
+}
+
+void TestMainForm::pressingThePlaceholderWithoutFavourite()
+{
+    TMainForm &form = f->build();
+    form.show();
+    // No favourite: pressing the champion's placeholder turns every enabled placeholder red.
+    auto *champion = f->find<QLabel>(u"Champion"_s);
+    auto *quarter = f->find<QLabel>(u"Final411Lbl"_s);
+    QCOMPARE(quarter->text(), Placeholder);
+    QTest::mousePress(champion, Qt::LeftButton);
+    QCOMPARE(quarter->palette().color(QPalette::Active, QPalette::WindowText), Red);
+    QTest::mouseRelease(champion, Qt::LeftButton);
+    QCOMPARE(quarter->palette().color(QPalette::Active, QPalette::WindowText), defaultColour(quarter));
+    // Pressing "France" colours every France.
+    QTest::mousePress(f->find<QLabel>(u"GA11Lbl"_s), Qt::LeftButton);
+    QCOMPARE(textColour(f->find<QLabel>(u"GA41Lbl"_s)), Red);
+    QCOMPARE(textColour(f->find<QLabel>(u"GAName1"_s)), Red);
+    QTest::mouseRelease(f->find<QLabel>(u"GA11Lbl"_s), Qt::LeftButton);
+}
+
+void TestMainForm::championCursorAndClick()
+{
+    f->build();
+    auto *champion = f->find<QLabel>(u"Champion"_s);
+    QCOMPARE(champion->cursor().shape(), Qt::ArrowCursor);
+    f->form->tournament().setKnockoutScore(Stage::Final, 1, 1, u"1"_s); // not enabled yet: no champion
+    QCOMPARE(champion->text(), Placeholder);
+    QCOMPARE(champion->cursor().shape(), Qt::ArrowCursor);
+
+    f->writeCompleteTournament();
+    f->build();
+    champion = f->find<QLabel>(u"Champion"_s);
+    QTest::mouseMove(champion);
+    QCOMPARE(champion->cursor().shape(), Qt::PointingHandCursor);
+}
+
+QTEST_MAIN(TestMainForm)
+#include "test_mainform.moc"

@@ -1,0 +1,127 @@
+#include "uitestsupport.h"
+
+#include "ui/scoreedit.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace pronosto::ui::testing {
+
+Answer ScriptedPrompter::askYesNoCancel(QWidget *, const QString &text)
+{
+    questions << text;
+    return answers.isEmpty() ? Answer::Cancel : answers.takeFirst();
+}
+
+Answer ScriptedPrompter::warnYesNo(QWidget *, const QString &text)
+{
+    questions << text;
+    return answers.isEmpty() ? Answer::No : answers.takeFirst();
+}
+
+void ScriptedPrompter::showError(QWidget *, const QString &text)
+{
+    errors << text;
+}
+
+int ScriptedPrompter::execDialog(QDialog &dialog)
+{
+    dialogsRun << dialog.objectName();
+    dialog.show();
+    const int result = dialogHandler ? dialogHandler(dialog) : int(QDialog::Rejected);
+    dialog.hide();
+    return result;
+}
+
+std::optional<PrintChoice> ScriptedPrompter::choosePrinter(QWidget *, const PrintChoice &last)
+{
+    printOffers << last;
+    return printChoices.isEmpty() ? std::nullopt : printChoices.takeFirst();
+}
+
+QString ScriptedPrompter::saveFileName(QWidget *, const QString &initialPath)
+{
+    fileOffers << initialPath;
+    return fileNames.isEmpty() ? QString() : fileNames.takeFirst();
+}
+
+QString WindowFixture::resultsPath() const
+{
+    return dir.filePath(u"Pronosto.ini"_s);
+}
+
+void WindowFixture::writeResults(const QByteArray &ini)
+{
+    QFile file(resultsPath());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write the results file");
+    file.write(ini);
+}
+
+void WindowFixture::writePreferences(int language, int favorite)
+{
+    writeResults("[PREFERENCES]\nLanguage=" + QByteArray::number(language) + "\nFavorite="
+                 + QByteArray::number(favorite) + "\nTimeZone=0\nGMT=x35\nFirstTime=0\n");
+}
+
+void WindowFixture::writeCompleteTournament()
+{
+    writeResults(completeTournament());
+}
+
+MainFormSettings WindowFixture::settings() const
+{
+    MainFormSettings s;
+    s.resultsPath = resultsPath();
+    s.prompter = prompter;
+    s.dateTimeForms = lang::DateTimeForms(QLocale::c());
+    return s;
+}
+
+TMainForm &WindowFixture::build(MainFormSettings s)
+{
+    form = std::make_unique<TMainForm>(s);
+    return *form;
+}
+
+QString WindowFixture::text(const QString &name) const
+{
+    QObject *o = form->control(name);
+    if (auto *label = qobject_cast<QLabel *>(o))
+        return label->text();
+    if (auto *edit = qobject_cast<QLineEdit *>(o))
+        return edit->text();
+    qFatal("no text control %s", qUtf8Printable(name));
+}
+
+void WindowFixture::type(const QString &box, const QString &keys) const
+{
+    auto *edit = find<QLineEdit>(box);
+    if (!edit)
+        qFatal("no box %s", qUtf8Printable(box));
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, keys);
+}
+
+void WindowFixture::clear(const QString &box) const
+{
+    auto *edit = find<QLineEdit>(box);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+}
+
+QByteArray completeTournament()
+{
+    QFile file(QStringLiteral(PRONOSTO_UI_TEST_DATA "/complete.ini"));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("missing complete.ini");
+    return file.readAll();
+}
+
+} // namespace pronosto::ui::testing
