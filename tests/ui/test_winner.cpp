@@ -39,6 +39,27 @@ QLabel *part(const QWidget &form, const QString &name)
     return form.findChild<QLabel *>(name);
 }
 
+// Runs `act` on the celebration once it is shown modally (the sound is opened before that, in an
+// event loop of its own, so a zero timer could fire too early).
+class WhenShown
+{
+public:
+    template<typename F>
+    explicit WhenShown(F act)
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this, act] {
+            if (auto *form = qobject_cast<TWinnerForm *>(QApplication::activeModalWidget())) {
+                m_timer.stop();
+                act(form);
+            }
+        });
+        m_timer.start(5);
+    }
+
+private:
+    QTimer m_timer;
+};
+
 // A tenth of a second of silence, 8 kHz mono.
 QByteArray silentWave()
 {
@@ -194,9 +215,7 @@ private Q_SLOTS:
         bool shown = false;
         bool silent = false;
         QWidget owner;
-        QTimer::singleShot(0, this, [&] {
-            auto *form = qobject_cast<TWinnerForm *>(QApplication::activeModalWidget());
-            QVERIFY(form);
+        WhenShown closer([&](TWinnerForm *form) {
             QCOMPARE(form->parentWidget(), &owner);
             shown = true;
             silent = !form->soundStarted() && !form->findChild<QMediaPlayer *>();
@@ -219,14 +238,10 @@ private Q_SLOTS:
             errors.append(text);
         });
         bool shown = false;
-        QTimer guard;
-        connect(&guard, &QTimer::timeout, this, [&] {
-            if (auto *form = qobject_cast<TWinnerForm *>(QApplication::activeModalWidget())) {
-                shown = true;
-                form->FormClick();
-            }
+        WhenShown guard([&](TWinnerForm *form) {
+            shown = true;
+            form->FormClick();
         });
-        guard.start(10);
         showCelebration(nullptr, u"Brazil"_s, QString(), u"CONGRATULATIONS"_s);
         QVERIFY(!shown);
         QCOMPARE(errors.size(), 1);
@@ -246,9 +261,7 @@ private Q_SLOTS:
         int messages = 0;
         desktop::setMessageHook([&](QWidget *, desktop::MessageKind, const QString &) { ++messages; });
         QString player;
-        QTimer::singleShot(0, this, [&] {
-            auto *form = qobject_cast<TWinnerForm *>(QApplication::activeModalWidget());
-            QVERIFY(form);
+        WhenShown closer([&](TWinnerForm *form) {
             if (auto *p = form->findChild<QMediaPlayer *>())
                 player = p->objectName() + u' ' + p->source().fileName();
             form->FormClick();

@@ -384,4 +384,4 @@ void TestMainForm::championCursorAndClick()
 }
 
 QTEST_MAIN(TestMainForm)
-#include "test_mainform.moc"
+#include "test_ui_mainform.moc"

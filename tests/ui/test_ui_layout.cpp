@@ -143,4 +143,4 @@ void TestLayout::fitsA1366By768Screen()
 }
 
 QTEST_MAIN(TestLayout)
-#include "test_layout.moc"
+#include "test_ui_layout.moc"

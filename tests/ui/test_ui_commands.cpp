@@ -1,0 +1,495 @@
+// The main window's commands and dialogs: first run, Options, Exit and the frame's close, Clear,
+// the schedule and the report.
+
+#include "uitestsupport.h"
+
+#include "lang/languagetables.h"
+#include "lang/translator.h"
+#include "outputs/report.h"
+#include "ui/optionsform.h"
+#include "ui/printing.h"
+#include "ui/scheduleform.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace pronosto;
+using namespace pronosto::ui;
+using namespace pronosto::ui::testing;
+
+namespace {
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+template<typename W>
+W *child(QDialog &dialog, const QString &name)
+{
+    W *w = dialog.findChild<W *>(name);
+    if (!w)
+        qFatal("dialog has no %s", qUtf8Printable(name));
+    return w;
+}
+
+// Picks an entry of a drop-down list as the user does, which runs its change handler.
+void pick(QComboBox *box, int index)
+{
+    box->setCurrentIndex(index);
+    Q_EMIT box->activated(index);
+}
+
+} // namespace
+
+class TestCommands : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void firstRunShowsTheOptionsBeforeTheWindow();
+    void optionsChangeEveryCaptionAndRelabel();
+    void optionsCancelChangesNothing();
+    void exit_data();
+    void exit();
+    void exitKeepsTheProgramWhenTheSaveFails();
+    void frameCloseAsksOnlyWhenSomethingIsUnsaved();
+    void saveWritesTheFileAndReportsFailure();
+    void clearAllAsksFirst();
+    void clearButtonsEmptyTheirPanel();
+    void scheduleShowsTheMatches();
+    void printToFileWritesTheReport();
+    void cancellingThePrintDialogsWritesNothing();
+    void printingPagesTheReport();
+
+private:
+    std::unique_ptr<WindowFixture> f;
+};
+
+void TestCommands::init()
+{
+    f = std::make_unique<WindowFixture>();
+}
+
+void TestCommands::firstRunShowsTheOptionsBeforeTheWindow()
+{
+    // No results file: the preferences dialog comes first, in English, and cannot be cancelled.
+    QStringList seen;
+    f->prompter->dialogHandler = [&](QDialog &dialog) {
+        seen << dialog.objectName();
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<TMainForm *>(w))
+                seen << (w->isVisible() ? u"main window visible"_s : u"main window hidden"_s);
+        const auto *cancel = child<QPushButton>(dialog, u"CancelButton"_s);
+        seen << (cancel->isEnabled() ? u"cancel enabled"_s : u"cancel disabled"_s);
+        seen << dialog.windowTitle() << child<QGroupBox>(dialog, u"OptionsPanel"_s)->title()
+             << child<QLabel>(dialog, u"LangLbl"_s)->text();
+        auto *lang = child<QComboBox>(dialog, u"LangCB"_s);
+        auto *zone = child<QComboBox>(dialog, u"TimeZoneCB"_s);
+        seen << QString::number(lang->currentIndex()) << QString::number(zone->currentIndex());
+        // Escape does not close it either.
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        seen << (dialog.isVisible() ? u"still open"_s : u"closed"_s);
+        // OK without a language, then without a time zone.
+        auto *ok = child<QPushButton>(dialog, u"OKButton"_s);
+        ok->click();
+        pick(lang, 2); // Français
+        ok->click();
+        pick(zone, 15);
+        ok->click();
+        return dialog.result();
+    };
+    TMainForm &form = f->build();
+    QCOMPARE(seen, (QStringList{u"OptionsForm"_s, u"main window hidden"_s, u"cancel disabled"_s,
+                                u"Pronosto - Options"_s, u"Options..."_s, u"Your Language:"_s, u"-1"_s, u"-1"_s,
+                                u"still open"_s}));
+    QCOMPARE(f->prompter->errors, (QStringList{u"Please select a default Language first"_s,
+                                               u"Please select a default Time Zone first"_s}));
+    QCOMPARE(form.preferences().Language, 2);
+    QCOMPARE(form.preferences().GMT, u"GMTP1C"_s);
+    QCOMPARE(form.preferences().TimeZone * 24, -8.0);
+    QCOMPARE(form.preferences().FirstTime, false);
+    // The window comes up in French with its names relabelled.
+    QCOMPARE(form.windowTitle(), u"Pronosto - Corée du Sud/Japon"_s);
+    QCOMPARE(f->text(u"GroupALbl"_s), u"Groupe A"_s);
+    QCOMPARE(f->text(u"GEName2"_s), u"Allemagne"_s);
+    QCOMPARE(f->text(u"Final822Lbl"_s), u"Allemagne"_s);
+    QCOMPARE(f->text(u"GE21Lbl"_s), u"Allemagne"_s);
+}
+
+void TestCommands::optionsChangeEveryCaptionAndRelabel()
+{
+    f->writeCompleteTournament();
+    TMainForm &form = f->build();
+    QCOMPARE(f->text(u"Final11Lbl"_s), u"Germany"_s);
+    const QString hintBefore = f->find<QWidget>(u"GA11Lbl"_s)->toolTip();
+
+    f->prompter->dialogHandler = [&](QDialog &dialog) {
+        // Opened with the current choices.
+        auto *lang = child<QComboBox>(dialog, u"LangCB"_s);
+        auto *fav = child<QComboBox>(dialog, u"FavCB"_s);
+        auto *zone = child<QComboBox>(dialog, u"TimeZoneCB"_s);
+        if (lang->currentIndex() != 0 || fav->currentIndex() != 3 || zone->currentIndex() != 25)
+            return int(QDialog::Rejected);
+        pick(lang, 1); // Español: only the favourite list follows
+        if (fav->itemText(0) != u"ninguno"_s || fav->currentIndex() != 3 || fav->currentText() != u"Brasil"_s)
+            return int(QDialog::Rejected);
+        if (child<QLabel>(dialog, u"LangLbl"_s)->text() != u"Your Language:"_s)
+            return int(QDialog::Rejected);
+        child<QPushButton>(dialog, u"OKButton"_s)->click();
+        return dialog.result();
+    };
+    form.findChild<QAction *>(u"Options1"_s)->trigger();
+    QCOMPARE(f->prompter->dialogsRun, QStringList{u"OptionsForm"_s});
+    QCOMPARE(form.preferences().Language, 1);
+
+    // Every language-dependent caption of the window, menus included.
+    const lang::LanguageTexts &texts = form.translator().texts();
+    for (const lang::MessageCaption &c : lang::MessageCaptions) {
+        QObject *o = form.control(c.objectName.toString());
+        QVERIFY2(o, qPrintable(c.objectName.toString()));
+        const QString shown = qobject_cast<QMenu *>(o)   ? qobject_cast<QMenu *>(o)->title()
+                              : qobject_cast<QAction *>(o) ? qobject_cast<QAction *>(o)->text()
+                                                           : qobject_cast<QPushButton *>(o)->text();
+        QCOMPARE(shown, texts.message(c.message));
+    }
+    QCOMPARE(form.windowTitle(), u"Pronosto - Corea/Japón"_s);
+    for (int g = 0; g < GroupCount; ++g) {
+        QCOMPARE(f->text(lang::groupLabelName(g)), u"Grupo "_s + groupLetter(g));
+        QCOMPARE(f->text(lang::groupStandLabelName(g)), u"Grupo "_s + groupLetter(g));
+        QCOMPARE(f->text(lang::columnCaptionName(g, StandingColumn::PM)), u"Avr"_s);
+        QCOMPARE(f->text(lang::columnCaptionName(g, StandingColumn::P)), u"J"_s);
+    }
+    QCOMPARE(f->text(u"Final8Lbl"_s), u"1/8 Finales"_s);
+    QCOMPARE(f->text(u"ThirdLbl"_s), u"Tercer"_s);
+    QCOMPARE(f->text(u"ChampionLbl"_s), u"Campeon"_s);
+    QCOMPARE(f->find<QAction>(u"Germany1"_s)->text(), u"Alemania"_s);
+    QCOMPARE(f->find<QMenu>(u"Korea1"_s)->title(), u"Corea"_s);
+    QCOMPARE(f->find<QAction>(u"Daegu1"_s)->text(), u"Taegu"_s);
+    QCOMPARE(f->find<QWidget>(u"GroupADelButton"_s)->toolTip(), u"Borrar resultados"_s);
+    QCOMPARE(f->find<QWidget>(u"ClearAllButton"_s)->toolTip(), u"Borrar todos los resultados"_s);
+    // Kick-off hints: the venue on one line, the kick-off on the next, shown ten seconds.
+    const QString hint = f->find<QWidget>(u"GA11Lbl"_s)->toolTip();
+    QVERIFY(hint.startsWith(u"Seúl (Corea)\n"_s));
+    QCOMPARE(hint.section(u'\n', 1), hintBefore.section(u'\n', 1));
+    QCOMPARE(f->find<QWidget>(u"GA12Lbl"_s)->toolTip(), hint);
+    QCOMPARE(f->find<QWidget>(u"GA11Lbl"_s)->toolTipDuration(), 10000);
+    // Names everywhere in Spanish, and the favourite's colouring follows.
+    QCOMPARE(f->text(u"GA11Lbl"_s), u"Francia"_s);
+    QCOMPARE(f->text(u"Final11Lbl"_s), u"Alemania"_s);
+    QCOMPARE(f->text(u"GEName1"_s), u"Alemania"_s);
+    QCOMPARE(f->text(u"Champion"_s), u"Brasil"_s);
+    auto *brazil = f->find<QLabel>(u"Final12Lbl"_s);
+    QCOMPARE(brazil->palette().color(QPalette::Active, QPalette::WindowText), QColor(0, 0, 255));
+}
+
+void TestCommands::optionsCancelChangesNothing()
+{
+    f->writeCompleteTournament();
+    TMainForm &form = f->build();
+    f->prompter->dialogHandler = [&](QDialog &dialog) {
+        pick(child<QComboBox>(dialog, u"LangCB"_s), 2);
+        child<QPushButton>(dialog, u"CancelButton"_s)->click();
+        return dialog.result();
+    };
+    form.Options1Click();
+    QCOMPARE(form.preferences().Language, 0);
+    QCOMPARE(f->text(u"GroupALbl"_s), u"Group A"_s);
+    QCOMPARE(f->text(u"Champion"_s), u"Brazil"_s);
+}
+
+void TestCommands::exit_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<bool>("ends");
+    QTest::newRow("Yes saves and ends") << int(Answer::Yes) << true << true;
+    QTest::newRow("No ends without saving") << int(Answer::No) << false << true;
+    QTest::newRow("Cancel stays") << int(Answer::Cancel) << false << false;
+}
+
+void TestCommands::exit()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, saved);
+    QFETCH(bool, ends);
+    f->writeCompleteTournament();
+    const QByteArray before = readFile(f->resultsPath());
+    TMainForm &form = f->build();
+    form.show();
+    QSignalSpy confirmed(&form, &TMainForm::exitConfirmed);
+    f->type(u"GA11"_s, u"5"_s);
+    f->prompter->answers = {Answer(answer)};
+    f->find<QPushButton>(u"OKButton"_s)->click();
+    QCOMPARE(f->prompter->questions.size(), 1);
+    QVERIFY(f->prompter->questions.first().startsWith(u"Do you want to save the data before exiting?\n\n"_s));
+    QVERIFY(f->prompter->questions.first().contains(u"\n  on 'Save' will be lost.\n"_s));
+    QCOMPARE(confirmed.size(), ends ? 1 : 0);
+    QCOMPARE(form.isVisible(), !ends);
+    const QByteArray after = readFile(f->resultsPath());
+    QCOMPARE(after != before, saved);
+    if (saved)
+        QVERIFY(after.contains("Game1=5-1"));
+}
+
+void TestCommands::exitKeepsTheProgramWhenTheSaveFails()
+{
+    f->writeCompleteTournament();
+    TMainForm &form = f->build();
+    form.show();
+    // The results file's place is taken by a folder: the save cannot be written.
+    QVERIFY(QFile::remove(f->resultsPath()));
+    QVERIFY(QDir().mkdir(f->resultsPath()));
+    f->prompter->answers = {Answer::Yes};
+    form.OKButtonClick();
+    QCOMPARE(f->prompter->errors.size(), 1);
+    QVERIFY(f->prompter->errors.first().startsWith(u"Unable to write to "_s));
+    QVERIFY(form.isVisible());
+}
+
+void TestCommands::frameCloseAsksOnlyWhenSomethingIsUnsaved()
+{
+    f->writeCompleteTournament();
+    TMainForm &form = f->build();
+    form.show();
+    // Nothing changed since the load: the frame closes at once.
+    QVERIFY(form.close());
+    QVERIFY(f->prompter->questions.isEmpty());
+
+    f->build();
+    f->form->show();
+    f->type(u"GA11"_s, u"4"_s);
+    f->prompter->answers = {Answer::Cancel};
+    QVERIFY(!f->form->close());
+    QCOMPARE(f->prompter->questions.size(), 1);
+    QVERIFY(f->form->isVisible());
+    // Saved since: closes without a word again.
+    f->form->SaveButtonClick();
+    QVERIFY(f->form->close());
+    QCOMPARE(f->prompter->questions.size(), 1);
+
+    f->build();
+    f->form->show();
+    f->type(u"GA11"_s, u"6"_s);
+    f->prompter->answers = {Answer::Yes};
+    QVERIFY(f->form->close());
+    QVERIFY(readFile(f->resultsPath()).contains("Game1=6-1"));
+}
+
+void TestCommands::saveWritesTheFileAndReportsFailure()
+{
+    f->writePreferences(0);
+    TMainForm &form = f->build();
+    f->type(u"GB11"_s, u"2"_s);
+    form.findChild<QAction *>(u"Save1"_s)->trigger();
+    QVERIFY(readFile(f->resultsPath()).contains("[GROUP B]\nGame1=2-\n"));
+    QVERIFY(!form.results().isDirty());
+    QVERIFY(QFile::remove(f->resultsPath()));
+    QVERIFY(QDir().mkdir(f->resultsPath()));
+    f->find<QPushButton>(u"SaveButton"_s)->click();
+    QCOMPARE(f->prompter->errors.size(), 1);
+    QCOMPARE(f->prompter->errors.first(),
+             u"Unable to write to "_s + QDir::toNativeSeparators(f->resultsPath()));
+}
+
+void TestCommands::clearAllAsksFirst()
+{
+    f->writeCompleteTournament();
+    TMainForm &form = f->build();
+    f->prompter->answers = {Answer::No};
+    f->find<QPushButton>(u"ClearAllButton"_s)->click();
+    QCOMPARE(f->prompter->questions, QStringList{u"Are you sure you want to clear all the scores?"_s});
+    QCOMPARE(f->text(u"Champion"_s), u"Brazil"_s);
+    QCOMPARE(f->text(u"GA11"_s), u"0"_s);
+
+    f->prompter->answers = {Answer::Yes};
+    form.findChild<QAction *>(u"Clear1"_s)->trigger();
+    QCOMPARE(f->prompter->questions.size(), 2);
+    QCOMPARE(QApplication::overrideCursor(), nullptr); // the busy pointer is gone again
+    for (SlotId id = 0; id < slot::Count; ++id) {
+        const slot::Kind kind = slot::address(id).kind;
+        if (kind == slot::Kind::GroupScore || kind == slot::Kind::KnockoutScore || kind == slot::Kind::KnockoutPenalty)
+            QVERIFY2(form.tournament().text(id).isEmpty(), qPrintable(slot::name(id)));
+    }
+    QCOMPARE(f->text(u"Champion"_s), Placeholder);
+    QVERIFY(!f->find<QLineEdit>(u"Final411"_s)->isEnabled());
+}
+
+void TestCommands::clearButtonsEmptyTheirPanel()
+{
+    f->writeCompleteTournament();
+    TMainForm &form = f->build();
+    QCOMPARE(f->find<QWidget>(u"FinalDelButton"_s)->toolTip(), u"Clear scores"_s);
+    f->find<QPushButton>(u"FinalDelButton"_s)->click();
+    QCOMPARE(f->text(u"Final11"_s), QString());
+    QCOMPARE(f->text(u"Champion"_s), Placeholder);
+    QCOMPARE(f->text(u"Third11"_s), u"2"_s); // the third place stays
+    f->find<QPushButton>(u"GroupCDelButton"_s)->click();
+    for (int match = 1; match <= 6; ++match)
+        QCOMPARE(form.tournament().groupScore(2, match, 1), QString());
+    QCOMPARE(f->text(u"GCP1"_s), u"0"_s);
+    QVERIFY(f->prompter->questions.isEmpty()); // only Clear All asks
+}
+
+void TestCommands::scheduleShowsTheMatches()
+{
+    f->writeCompleteTournament();
+    TMainForm &form = f->build();
+    QStringList lines;
+    QString title;
+    QString close;
+    f->prompter->dialogHandler = [&](QDialog &dialog) {
+        lines = static_cast<TScheduleForm &>(dialog).lines();
+        title = dialog.windowTitle();
+        close = child<QPushButton>(dialog, u"CloseButton"_s)->text();
+        const QFont font = child<QListWidget>(dialog, u"ScheduleLB"_s)->font();
+        if (!QFontInfo(font).fixedPitch())
+            return int(QDialog::Rejected);
+        child<QPushButton>(dialog, u"CloseButton"_s)->click();
+        return dialog.result();
+    };
+    form.findChild<QAction *>(u"Schedule1"_s)->trigger();
+    QCOMPARE(title, u"Pronosto - Game Schedule"_s);
+    QCOMPARE(close, u"&Close"_s);
+    QCOMPARE(lines.size(), 64);
+    QVERIFY(lines.first().startsWith(u"1:  "_s));
+    QVERIFY(lines.first().endsWith(u":  France - Senegal"_s));
+    QVERIFY(lines.last().endsWith(u":  Germany - Brazil"_s));
+    // Rebuilt at each opening: undo the final's 1/2 final and the last line describes the match.
+    f->clear(u"Final221"_s);
+    form.Schedule1Click();
+    QVERIFY(lines.last().endsWith(u":  1-61 - 1-62"_s));
+    QCOMPARE(f->prompter->dialogsRun, (QStringList{u"ScheduleForm"_s, u"ScheduleForm"_s}));
+}
+
+void TestCommands::printToFileWritesTheReport()
+{
+    f->writeCompleteTournament();
+    TMainForm &form = f->build();
+    const QString target = f->dir.filePath(u"out/My Report.txt"_s);
+    QVERIFY(QDir().mkpath(f->dir.filePath(u"out"_s)));
+    f->prompter->printChoices = {PrintChoice{QString(), true}};
+    f->prompter->fileNames = {target};
+    form.findChild<QAction *>(u"Report1"_s)->trigger();
+    // The save dialog starts beside the results file with the usual name.
+    QCOMPARE(f->prompter->fileOffers, QStringList{f->dir.filePath(u"Pronosto Report.txt"_s)});
+    const QByteArray written = readFile(target);
+    QVERIFY(!written.isEmpty());
+    // The same bytes as the report the core writes on its own.
+    const QString reference = f->dir.filePath(u"reference.txt"_s);
+    QString error;
+    lang::RecordingLanguageView captions;
+    lang::Translator translator(form.preferences(), form.tournament(), captions);
+    translator.ApplyLanguage();
+    QVERIFY(outputs::WriteReportFile(reference, outputs::ReportLines(form.tournament(), form.preferences(), captions),
+                                     &error));
+    QCOMPARE(written, readFile(reference));
+    QVERIFY(written.startsWith("Pronosto - Korea/Japan\r\n"));
+    QVERIFY(written.contains("Champion: BRAZIL\r\n"));
+    QCOMPARE(written.count("\r\n"), 193);
+
+    // The dialogs keep the run's last choices.
+    f->prompter->printChoices = {std::nullopt};
+    form.Report1Click();
+    QCOMPARE(f->prompter->printOffers.last().toFile, true);
+    f->prompter->printChoices = {PrintChoice{QString(), true}};
+    form.Report1Click();
+    QCOMPARE(f->prompter->fileOffers.last(), f->dir.filePath(u"My Report.txt"_s));
+}
+
+void TestCommands::cancellingThePrintDialogsWritesNothing()
+{
+    f->writeCompleteTournament();
+    bool printerMade = false;
+    MainFormSettings s = f->settings();
+    s.printerFactory = [&](const PrintChoice &) {
+        printerMade = true;
+        return std::make_unique<QPrinter>();
+    };
+    TMainForm &form = f->build(s);
+    f->prompter->printChoices = {std::nullopt};
+    form.Report1Click();
+    QVERIFY(f->prompter->fileOffers.isEmpty());
+    f->prompter->printChoices = {PrintChoice{QString(), true}}; // then the save dialog is cancelled
+    form.Report1Click();
+    QCOMPARE(f->prompter->fileOffers.size(), 1);
+    QVERIFY(!printerMade);
+    QCOMPARE(QDir(f->dir.path()).entryList(QDir::Files), QStringList{u"Pronosto.ini"_s});
+    QVERIFY(f->prompter->errors.isEmpty());
+}
+
+namespace {
+
+std::unique_ptr<QPrinter> pdfPrinter(const QString &path, const QPageSize &size)
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(path);
+    printer->setPageSize(size);
+    printer->setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    return printer;
+}
+
+qsizetype pdfPages(const QString &path)
+{
+    return QString::fromLatin1(readFile(path)).count(QRegularExpression(u"/Type\\s*/Page[^s]"_s));
+}
+
+} // namespace
+
+void TestCommands::printingPagesTheReport()
+{
+    f->writeCompleteTournament();
+    const QString pdf = f->dir.filePath(u"report.pdf"_s);
+    MainFormSettings s = f->settings();
+    QString printerAsked;
+    s.printerFactory = [&](const PrintChoice &choice) {
+        printerAsked = choice.printerName;
+        return pdfPrinter(pdf, QPageSize(QPageSize::A4));
+    };
+    TMainForm &form = f->build(s);
+    f->prompter->printChoices = {PrintChoice{u"Office"_s, false}};
+    form.Report1Click();
+    QVERIFY2(f->prompter->errors.isEmpty(), qPrintable(f->prompter->errors.join(u'\n')));
+    QCOMPARE(printerAsked, u"Office"_s);
+    QVERIFY(f->prompter->fileOffers.isEmpty());
+
+    // One line under the other in the report's fixed-pitch font: as many pages as 193 lines need.
+    auto probe = pdfPrinter(f->dir.filePath(u"probe.pdf"_s), QPageSize(QPageSize::A4));
+    const QFont font = form.findChild<QWidget *>(u"PrintFontLbl"_s)->font();
+    QVERIFY(QFontInfo(font).fixedPitch());
+    const QFontMetrics fm(QFont(font, probe.get()), probe.get());
+    const int linesPerPage = probe->height() / fm.lineSpacing();
+    const int expected = (outputs::ReportLineCount + linesPerPage - 1) / linesPerPage;
+    QVERIFY(expected >= 2);
+    QCOMPARE(pdfPages(pdf), expected);
+
+    // A line wider than the page goes on over the next lines.
+    const QString narrowPdf = f->dir.filePath(u"narrow.pdf"_s);
+    auto narrow = pdfPrinter(narrowPdf, QPageSize(QSizeF(60, 60), QPageSize::Millimeter));
+    const QFontMetrics nfm(QFont(font, narrow.get()), narrow.get());
+    const int perLine = narrow->width() / nfm.horizontalAdvance(u'x');
+    const int perPage = narrow->height() / nfm.lineSpacing();
+    QString error;
+    QVERIFY(printLines(*narrow, {QString(perLine * (perPage + 1), u'x')}, font, &error));
+    QCOMPARE(pdfPages(narrowPdf), 2);
+}
+
+QTEST_MAIN(TestCommands)
+#include "test_ui_commands.moc"
