@@ -3,7 +3,7 @@
 # Idempotent: asks apt only for what is missing, so a second run takes a moment.
 set -eu
 
-PACKAGES="cmake ninja-build g++ make pkg-config
+PACKAGES="cmake ninja-build g++ make pkg-config python3
 qt6-base-dev qt6-multimedia-dev
 gstreamer1.0-plugins-base gstreamer1.0-plugins-good
 libsimpleini-dev libfluidsynth-dev timgm6mb-soundfont
