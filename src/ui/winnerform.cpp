@@ -1,0 +1,245 @@
+#include "ui/winnerform.h"
+
+#include "lang/translator.h"
+#include "venues/desktop.h"
+
+#include <QAudioOutput>
+#include <QEvent>
+#include <QEventLoop>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMediaPlayer>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QScreen>
+#include <QTimer>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+namespace pronosto {
+
+namespace {
+
+QLabel *makeLabel(QWidget *parent, const QString &name, const QRect &geometry, int pixels, bool bold)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    label->setAlignment(Qt::AlignCenter);
+    QFont f = label->font();
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    label->setFont(f);
+    return label;
+}
+
+// The labels have a fixed width; a long team name ("AFRIQUE DU SUD!!!") shrinks its font
+// rather than lose letters.
+void setFittedText(QLabel *label, const QString &text, int pixels)
+{
+    QFont f = label->font();
+    f.setPixelSize(pixels);
+    while (f.pixelSize() > 9 && QFontMetrics(f).horizontalAdvance(text) > label->width() - 2)
+        f.setPixelSize(f.pixelSize() - 1);
+    label->setFont(f);
+    label->setText(text);
+}
+
+QLabel *makePicture(QWidget *parent, const QString &name, const QRect &geometry, const QString &resource)
+{
+    auto *picture = new QLabel(parent);
+    picture->setObjectName(name);
+    picture->setGeometry(geometry);
+    picture->setAlignment(Qt::AlignCenter);
+    const QPixmap pixmap(resource);
+    if (!pixmap.isNull())
+        picture->setPixmap(pixmap.size() == geometry.size()
+                               ? pixmap
+                               : pixmap.scaled(geometry.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    return picture;
+}
+
+constexpr int ShoutPixels = 24;
+constexpr int CongratulationsPixels = 21;
+constexpr int WinnerPixels = 19;
+
+} // namespace
+
+QString winnerText(const QString &champion)
+{
+    QString text = champion;
+    for (QChar &c : text) {
+        if (c >= u'a' && c <= u'z')
+            c = QChar(c.unicode() - u'a' + u'A');
+    }
+    return text + u"!!!"_s;
+}
+
+TWinnerForm::TWinnerForm(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(u"WinnerForm"_s);
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::WindowText, Qt::black);
+    setPalette(white);
+    setAutoFillBackground(true);
+
+    m_yeeha = makeLabel(this, u"YeehaLbl"_s, {232, 64, 208, 33}, ShoutPixels, true);
+    m_boo = makeLabel(this, u"BooLbl"_s, {16, 16, 208, 33}, ShoutPixels, true);
+    setFittedText(m_yeeha, u"YYYEEEAAAHH!!!"_s, ShoutPixels);
+    setFittedText(m_boo, u"BOOOOOOOO!!!"_s, ShoutPixels);
+    m_yeeha->hide();
+    m_boo->hide();
+
+    m_favoriteTrophy = makePicture(this, u"FavoriteTrophyImage"_s, {0, 8, 209, 500}, u":/pictures/trophy_tall.png"_s);
+    m_congratulations = makeLabel(this, u"CongratulationsLbl"_s, {232, 224, 208, 25}, CongratulationsPixels, false);
+    m_winner = makeLabel(this, u"WinnerLbl"_s, {232, 264, 209, 25}, WinnerPixels, true);
+    QPalette red = m_winner->palette();
+    red.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    m_winner->setPalette(red);
+    m_trophy = makePicture(this, u"TrophyImage"_s, {88, 64, 60, 143}, u":/pictures/trophy_small.png"_s);
+
+    // Only the small trophy keeps its clicks from closing the window.
+    m_trophy->installEventFilter(this);
+}
+
+TWinnerForm::~TWinnerForm()
+{
+    stopSound();
+}
+
+bool TWinnerForm::setup(const QString &champion, const QString &favoriteName, const QString &congratulations)
+{
+    setFittedText(m_winner, winnerText(champion), WinnerPixels);
+    setFittedText(m_congratulations, congratulations, CongratulationsPixels);
+
+    // Exact comparison: case and accents count, and no favourite never matches.
+    m_cheering = !favoriteName.isEmpty() && champion == favoriteName;
+    if (m_cheering) {
+        setFixedSize(462, 540);
+        m_congratulations->move(232, 244);
+        m_winner->move(234, 284);
+    } else {
+        setFixedSize(240, 320);
+        m_congratulations->move(16, 224);
+        m_winner->move(18, 264);
+    }
+    m_boo->setVisible(!m_cheering);
+    m_yeeha->setVisible(m_cheering);
+    m_favoriteTrophy->setVisible(m_cheering);
+    m_trophy->setVisible(!m_cheering);
+    return m_cheering;
+}
+
+QString TWinnerForm::soundFileName() const
+{
+    return m_cheering ? u"Cheers.wav"_s : u"Boo.wav"_s;
+}
+
+bool TWinnerForm::startSound(const QString &folder, QString *error)
+{
+    stopSound();
+    const QString path = folder + u'/' + soundFileName();
+    m_audio = new QAudioOutput(this);
+    m_player = new QMediaPlayer(this);
+    m_player->setObjectName(m_cheering ? u"FavMediaPlayer"_s : u"NonFavMediaPlayer"_s);
+    m_player->setAudioOutput(m_audio);
+
+    // The player opens its file in the background; wait for the verdict so that a file that
+    // cannot be played is reported before the window appears.
+    QEventLoop loop;
+    connect(m_player, &QMediaPlayer::mediaStatusChanged, &loop, [&loop](QMediaPlayer::MediaStatus status) {
+        if (status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia
+            || status == QMediaPlayer::InvalidMedia)
+            loop.quit();
+    });
+    connect(m_player, &QMediaPlayer::errorOccurred, &loop, &QEventLoop::quit);
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    m_player->setSource(QUrl::fromLocalFile(path));
+    if (m_player->mediaStatus() == QMediaPlayer::LoadingMedia && m_player->error() == QMediaPlayer::NoError)
+        loop.exec();
+
+    if (m_player->error() != QMediaPlayer::NoError || m_player->mediaStatus() == QMediaPlayer::InvalidMedia) {
+        if (error) {
+            const QString reason = m_player->errorString().isEmpty() ? u"The file cannot be played."_s
+                                                                     : m_player->errorString();
+            *error = path + u":\n"_s + reason;
+        }
+        stopSound();
+        return false;
+    }
+    m_player->play();
+    return true;
+}
+
+void TWinnerForm::stopSound()
+{
+    if (!m_player)
+        return;
+    m_player->stop();
+    m_player->setSource(QUrl());
+    delete m_player;
+    m_player = nullptr;
+    delete m_audio;
+    m_audio = nullptr;
+}
+
+void TWinnerForm::FormClick()
+{
+    accept();
+}
+
+bool TWinnerForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_trophy
+        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease
+            || event->type() == QEvent::MouseButtonDblClick))
+        return true;
+    return QDialog::eventFilter(watched, event);
+}
+
+void TWinnerForm::mouseReleaseEvent(QMouseEvent *event)
+{
+    // Clicks on the labels and the tall trophy reach the window too: they do not take them.
+    if (rect().contains(event->position().toPoint()))
+        FormClick();
+    else
+        QDialog::mouseReleaseEvent(event);
+}
+
+void showCelebration(QWidget *owner, const QString &champion, const QString &favoriteName,
+                     const QString &congratulations)
+{
+    TWinnerForm form(owner);
+    form.setup(champion, favoriteName, congratulations);
+
+    const bool audio = desktop::hasAudioOutput();
+    if (audio) {
+        QString error;
+        if (!form.startSound(desktop::programFolder(), &error)) {
+            desktop::showError(owner, error);
+            return;
+        }
+    }
+
+    if (const QScreen *screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen()) {
+        QRect frame = form.frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        form.move(frame.topLeft());
+    }
+    form.exec();
+
+    if (audio)
+        form.stopSound();
+}
+
+void showCelebration(QWidget *owner, const QString &champion, const lang::LanguageTexts &texts)
+{
+    showCelebration(owner, champion, texts.FavoriteTeamName, texts.message(lang::msg::Congratulations));
+}
+
+} // namespace pronosto
