@@ -4,6 +4,7 @@
 #include "about/tuneplayer.h"
 #include "lang/translator.h"
 #include "venues/desktop.h"
+#include "venues/fittext.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -141,16 +142,18 @@ TAboutForm::TAboutForm(const AboutTexts &texts, QWidget *parent)
     // The right-hand column beside the picture.
     constexpr int x = 162;
     constexpr int w = 175;
-    QLabel *name = makeLabel(group, u"Label2"_s, u"Pronosto"_s, {x, 12, w, 22});
+    QLabel *name = makeLabel(group, u"Label2"_s, u"Pronosto"_s, {x, 8, w, 22});
     name->setFont(pixelFont(font(), 16, true));
-    QLabel *version = makeLabel(group, u"Label4"_s, u"(v1.0)"_s, {x, 34, w, 17});
+    QLabel *version = makeLabel(group, u"Label4"_s, u"(v1.0)"_s, {x, 30, w, 16});
     version->setFont(pixelFont(font(), 13));
-    QLabel *by = makeLabel(group, u"Label3"_s, u"by"_s, {x, 51, w, 17});
+    QLabel *by = makeLabel(group, u"Label3"_s, u"by"_s, {x, 46, w, 16});
     by->setFont(pixelFont(font(), 13));
-    QLabel *author = makeLabel(group, u"Label1"_s, authorName(), {x, 68, w, 18});
+    QLabel *author = makeLabel(group, u"Label1"_s, QString(), {x, 62, w, 18});
     author->setFont(pixelFont(font(), 13, true));
+    setFittedText(author, authorName(), 13);
 
-    auto *questions = makeLabel(group, u"QuestionsLbl"_s, QString(), {x, 92, w, 30});
+    // Three lines in French.
+    auto *questions = makeLabel(group, u"QuestionsLbl"_s, QString(), {x, 81, w, 42});
     questions->setWordWrap(true);
 
     m_email = makeLabel(group, u"myemail"_s, authorEmail(), {x, 124, w, 16});
@@ -193,7 +196,7 @@ void TAboutForm::FormShow()
 {
     setWindowTitle(m_texts.title);
     findChild<QLabel *>(u"QuestionsLbl"_s)->setText(m_texts.questions);
-    findChild<QLabel *>(u"ThanksLbl"_s)->setText(m_texts.thanks);
+    setFittedText(findChild<QLabel *>(u"ThanksLbl"_s), m_texts.thanks, 11);
 }
 
 void TAboutForm::OKButtonClick()

@@ -2,11 +2,11 @@
 
 #include "lang/translator.h"
 #include "venues/desktop.h"
+#include "venues/fittext.h"
 
 #include <QAudioOutput>
 #include <QEvent>
 #include <QEventLoop>
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMediaPlayer>
@@ -33,18 +33,6 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QRect &geometry, i
     f.setBold(bold);
     label->setFont(f);
     return label;
-}
-
-// The labels have a fixed width; a long team name ("AFRIQUE DU SUD!!!") shrinks its font
-// rather than lose letters.
-void setFittedText(QLabel *label, const QString &text, int pixels)
-{
-    QFont f = label->font();
-    f.setPixelSize(pixels);
-    while (f.pixelSize() > 9 && QFontMetrics(f).horizontalAdvance(text) > label->width() - 2)
-        f.setPixelSize(f.pixelSize() - 1);
-    label->setFont(f);
-    label->setText(text);
 }
 
 QLabel *makePicture(QWidget *parent, const QString &name, const QRect &geometry, const QString &resource)

@@ -2,6 +2,7 @@
 
 #include "lang/translator.h"
 #include "venues/desktop.h"
+#include "venues/fittext.h"
 #include "venues/links.h"
 #include "venues/venuetable.h"
 
@@ -54,6 +55,8 @@ QPushButton *makeArrowButton(QWidget *parent, const QString &name, const QRect &
     return button;
 }
 
+constexpr int CaptionPixels = 13;
+
 void centreOnScreen(QWidget *window)
 {
     const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
@@ -97,7 +100,7 @@ TStadiumForm::TStadiumForm(const StadiumTexts &texts, QWidget *parent)
                    | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(560, 471);
     setFont(pixelFont(font(), 11));
-    const QFont captionFont = pixelFont(font(), 13);
+    const QFont captionFont = pixelFont(font(), CaptionPixels);
 
     m_stadiumNamePanel = makePanel(this, u"StadiumNamePanel"_s, {48, 16, 465, 41}, QFrame::Raised);
     m_stadiumNamePanel->setFont(pixelFont(font(), 16, true));
@@ -159,9 +162,9 @@ TStadiumForm::TStadiumForm(const StadiumTexts &texts, QWidget *parent)
 
     // The language's texts, taken once at opening; stepping through the venues leaves them.
     setWindowTitle(texts.title);
-    cityCaption->setText(texts.cityWebSite);
-    stadiumCaption->setText(texts.stadiumWebSite);
-    capacityCaption->setText(texts.capacity);
+    setFittedText(cityCaption, texts.cityWebSite, CaptionPixels);
+    setFittedText(stadiumCaption, texts.stadiumWebSite, CaptionPixels);
+    setFittedText(capacityCaption, texts.capacity, CaptionPixels);
     close->setText(texts.close);
 }
 

@@ -95,9 +95,9 @@ QString venuePicturePath(const Venue &venue)
     return u":/pictures/venues/"_s + lowerCity(venue) + u".png"_s;
 }
 
-QString venueMenuPicturePath(const Venue &venue)
+QString venueMenuPicturePath(const Venue &)
 {
-    return u":/pictures/menu/"_s + lowerCity(venue) + u".png"_s;
+    return u":/pictures/menu/venue.png"_s;
 }
 
 QString stadiumLine(const Venue &venue, const QString &koreaName, const QString &japanName)
