@@ -1,5 +1,7 @@
 #include "ui/gui.h"
 
+#include "ui/termination.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
@@ -12,6 +14,7 @@ int runMainWindow(const MainFormSettings &settings)
 {
     TMainForm form(settings);
     form.showMaximized();
+    closeOnTerminationRequest(&form);
     return QApplication::exec();
 }
 

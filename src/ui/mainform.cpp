@@ -140,6 +140,7 @@ TMainForm::TMainForm(const MainFormSettings &settings, QWidget *parent)
 
     buildWindow();
     buildMenus();
+    fitRestoredSize();
     FormCreate();
 }
 
@@ -322,14 +323,20 @@ void TMainForm::buildWindow()
     m_scroll->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_scroll->setWidget(content);
     setCentralWidget(m_scroll);
+}
 
+void TMainForm::fitRestoredSize()
+{
     // Restored, the window is centred and as large as the tournament, within the screen.
-    QSize size(contentWidth, contentHeight + menuBar()->sizeHint().height());
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
+    const QWidget *content = m_scroll->widget();
+    QSize size(content->width(), content->height() + menuBar()->sizeHint().height());
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         size = size.boundedTo(screen->availableSize());
-    resize(size);
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        resize(size);
         move(screen->availableGeometry().center() - rect().center());
+    } else {
+        resize(size);
+    }
 }
 
 // --- Binding ------------------------------------------------------------------------------------

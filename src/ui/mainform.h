@@ -109,6 +109,7 @@ private:
 
     void buildWindow();
     void buildMenus();
+    void fitRestoredSize();
     void bindSlots();
     void applySlotText(SlotId id, const QString &text);
     void applySlotFlags(SlotId id);
