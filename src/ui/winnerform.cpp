@@ -149,7 +149,7 @@ bool TWinnerForm::startSound(const QString &folder, QString *error)
     QTimer::singleShot(5000, &loop, &QEventLoop::quit);
     m_player->setSource(QUrl::fromLocalFile(path));
     if (m_player->mediaStatus() == QMediaPlayer::LoadingMedia && m_player->error() == QMediaPlayer::NoError)
-        loop.exec();
+        loop.exec(QEventLoop::ExcludeUserInputEvents); // no second click while it loads
 
     if (m_player->error() != QMediaPlayer::NoError || m_player->mediaStatus() == QMediaPlayer::InvalidMedia) {
         if (error) {
