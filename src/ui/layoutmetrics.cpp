@@ -37,6 +37,7 @@ QStringList LayoutMetrics::allNames()
         names << row.en.toString() << row.es.toString() << row.fr.toString();
     }
     names << Placeholder;
+    names.removeDuplicates(); // many names are the same in two or three languages
     return names;
 }
 
@@ -64,8 +65,9 @@ LayoutMetrics::LayoutMetrics(const QFont &f)
     standingWidth = std::max(20, fm.horizontalAdvance(u"-00"_s) + 6);
     placeWidth = fm.horizontalAdvance(u"4."_s) + 4;
     fixtureWidth = std::max(70, widest(fm, names) + 4);
-    tableNameWidth = std::max(62, widest(bm, names) + 4);
-    knockoutNameWidth = std::max(72, widest(bm, names) + 4);
+    const int widestBold = widest(bm, names);
+    tableNameWidth = std::max(62, widestBold + 4);
+    knockoutNameWidth = std::max(72, widestBold + 4);
     clearButtonSize = std::max(15, rowHeight - 2);
 
     QStringList captions;

@@ -94,6 +94,18 @@ QIcon iconIfPresent(const QString &path)
     return !path.isEmpty() && QFile::exists(path) ? QIcon(path) : QIcon();
 }
 
+// Menu pictures are loaded when their menu first opens: loading them up front would slow the
+// program's start for pictures nobody may look at.
+void setIconOnFirstShow(QMenu *menu, QAction *action, const QString &path, const QString &fallback = QString())
+{
+    QObject::connect(menu, &QMenu::aboutToShow, action, [action, path, fallback] {
+        if (!action->icon().isNull())
+            return;
+        const QIcon own = iconIfPresent(path);
+        action->setIcon(own.isNull() ? iconIfPresent(fallback) : own);
+    });
+}
+
 } // namespace
 
 void TMainForm::buildMenus()
@@ -140,26 +152,24 @@ void TMainForm::buildMenus()
     QMenu *stadiums = addMenu(view, u"Stadiums1"_s, u"&Venues"_s);
     QMenu *korea = addMenu(stadiums, lang::KoreaMenuName, u"&Korea"_s);
     QMenu *japan = addMenu(stadiums, lang::JapanMenuName, u"&Japan"_s);
-    const QIcon fallbackVenueIcon = iconIfPresent(u":/pictures/menu/venue.png"_s);
     for (const venues::Venue &venue : venues::venueTable()) {
         QMenu *host = venue.country == venues::KoreaCountry ? korea : japan;
         const int code = venue.code;
         QAction *item = addItem(host, QString::fromLatin1(venue.menuItem), QString::fromUtf16(venue.city),
                                 [this, code] { VenueFormSetup(code); });
         item->setData(code);
-        const QIcon own = iconIfPresent(venues::venueMenuPicturePath(venue));
-        item->setIcon(own.isNull() ? fallbackVenueIcon : own);
+        setIconOnFirstShow(host, item, venues::venueMenuPicturePath(venue), u":/pictures/menu/venue.png"_s);
     }
     view->addSeparator();
     QMenu *internet = addMenu(view, u"Internet1"_s, u"&Internet Links"_s);
     QMenu *worldCup = nullptr;
     QMenu *federations = nullptr;
     for (const links::LinkEntry &link : links::linkTable()) {
-        QWidget *menu = internet;
+        QMenu *menu = internet;
         if (link.tag >= 51 && link.tag <= 54) {
             if (!worldCup) {
                 worldCup = addMenu(internet, lang::WorldCupMenuName, u"2002 FIFA &World Cup Korea/Japan"_s);
-                worldCup->menuAction()->setIcon(iconIfPresent(u":/pictures/menu/worldcup.png"_s));
+                setIconOnFirstShow(internet, worldCup->menuAction(), u":/pictures/menu/worldcup.png"_s);
             }
             menu = worldCup;
         } else if (link.tag >= 1 && link.tag <= TeamCount) {
@@ -172,7 +182,9 @@ void TMainForm::buildMenus()
                                 [this, tag] { CountryWebLink(tag); });
         item->setData(tag);
         item->setEnabled(links::linkEnabled(tag));
-        item->setIcon(iconIfPresent(linkPicture(tag)));
+        const QString picture = linkPicture(tag);
+        if (!picture.isEmpty())
+            setIconOnFirstShow(menu, item, picture);
     }
 
     // About: a command of its own on the menu bar

@@ -3,6 +3,7 @@
 #include "lang/translator.h"
 #include "ui/scoreedit.h"
 
+#include <QPainter>
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -83,12 +84,24 @@ QString stagePanelName(Stage stage)
 StandingBox::StandingBox(QWidget *parent)
     : QLabel(parent)
 {
-    setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    setLineWidth(1);
-    setAutoFillBackground(true);
-    setBackgroundRole(QPalette::Base);
+    setContentsMargins(1, 1, 1, 1); // the sunken edge
     setAlignment(Qt::AlignCenter);
     setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void StandingBox::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QRect r = rect().adjusted(0, 0, -1, -1);
+    painter.fillRect(rect(), palette().color(QPalette::Base));
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawLine(r.topLeft(), r.topRight());
+    painter.drawLine(r.topLeft(), r.bottomLeft());
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawLine(r.bottomLeft(), r.bottomRight());
+    painter.drawLine(r.topRight(), r.bottomRight());
+    paintLabelText(this, painter);
 }
 
 QPushButton *makeClearButton(const LayoutMetrics &m, QWidget *parent)

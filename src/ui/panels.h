@@ -42,6 +42,9 @@ class StandingBox : public QLabel
 
 public:
     explicit StandingBox(QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 };
 
 // The small bold "x" that clears one panel's scores; skipped by the Tab key.

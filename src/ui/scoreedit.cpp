@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
@@ -113,6 +114,30 @@ void TeamNameLabel::mouseMoveEvent(QMouseEvent *event)
 {
     Q_EMIT hovered();
     QLabel::mouseMoveEvent(event);
+}
+
+void TeamNameLabel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    paintLabelText(this, painter);
+}
+
+void paintLabelText(QLabel *label, QPainter &painter)
+{
+    const QPalette::ColorGroup group = !label->isEnabled()       ? QPalette::Disabled
+                                       : label->isActiveWindow() ? QPalette::Active
+                                                                 : QPalette::Inactive;
+    painter.setPen(label->palette().color(group, label->foregroundRole()));
+    const QRect area = label->contentsRect();
+    const QFontMetrics fm = label->fontMetrics();
+    const QString text = label->text();
+    int x = area.left();
+    if (label->alignment() & (Qt::AlignHCenter | Qt::AlignRight)) {
+        const int free = area.width() - fm.horizontalAdvance(text);
+        x += (label->alignment() & Qt::AlignRight) ? free : free / 2;
+    }
+    const int y = area.top() + (area.height() - fm.height()) / 2 + fm.ascent();
+    painter.drawText(x, y, text);
 }
 
 } // namespace pronosto::ui

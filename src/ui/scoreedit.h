@@ -55,6 +55,11 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 };
+
+// Draws a label's single line of text straight onto the widget: the window shows several hundred
+// such texts, and the general label path (rich text, word wrap, mnemonics) would slow its start.
+void paintLabelText(QLabel *label, QPainter &painter);
 
 } // namespace pronosto::ui
