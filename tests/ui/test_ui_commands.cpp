@@ -8,6 +8,11 @@
 #include "outputs/report.h"
 #include "ui/optionsform.h"
 #include "ui/printing.h"
+#include "ui/winnerform.h"
+#include "venues/desktop.h"
+#include "venues/links.h"
+#include "venues/venues.h"
+#include "about/about.h"
 #include "ui/scheduleform.h"
 
 #include <QAction>
@@ -25,6 +30,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 using namespace pronosto;
@@ -77,6 +83,8 @@ private Q_SLOTS:
     void printToFileWritesTheReport();
     void cancellingThePrintDialogsWritesNothing();
     void printingPagesTheReport();
+    void menusAndTheChampionOpenTheirWindows();
+    void errorsFromLoadingShowOnceTheWindowRuns();
 
 private:
     std::unique_ptr<WindowFixture> f;
@@ -489,6 +497,77 @@ void TestCommands::printingPagesTheReport()
     QString error;
     QVERIFY(printLines(*narrow, {QString(perLine * (perPage + 1), u'x')}, font, &error));
     QCOMPARE(pdfPages(narrowPdf), 2);
+}
+
+namespace {
+
+// Waits for the next modal window, hands it to `inspect` and closes it.
+void closeNextModal(const std::function<void(QWidget *)> &inspect)
+{
+    auto *timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, inspect] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            timer->stop();
+            timer->deleteLater();
+            inspect(modal);
+            modal->close();
+        }
+    });
+    timer->start(10);
+}
+
+} // namespace
+
+void TestCommands::menusAndTheChampionOpenTheirWindows()
+{
+    f->writeCompleteTournament();
+    TMainForm &form = f->build();
+    form.show();
+
+    int venue = 0;
+    closeNextModal([&](QWidget *w) {
+        if (auto *stadium = qobject_cast<TStadiumForm *>(w))
+            venue = stadium->CurrentVenueTag;
+    });
+    form.findChild<QAction *>(u"Ulsan1"_s)->trigger();
+    QCOMPARE(venue, 109);
+
+    QStringList launched;
+    desktop::setLauncher([&](const QString &address) {
+        launched << address;
+        return desktop::LaunchResult::Started;
+    });
+    form.findChild<QAction *>(u"Belgium1"_s)->trigger();
+    form.findChild<QAction *>(u"FIFA1"_s)->trigger();
+    desktop::setLauncher({});
+    QCOMPARE(launched, (QStringList{links::linkForTag(2), links::linkForTag(50)}));
+
+    QString aboutTitle;
+    closeNextModal([&](QWidget *w) { aboutTitle = w->windowTitle(); });
+    form.findChild<QAction *>(u"About1"_s)->trigger();
+    QCOMPARE(aboutTitle, u"About Pronosto..."_s);
+
+    // A click on the champion opens the celebration; Brazil is the favourite, so it cheers.
+    desktop::setAudioOutputProbe([] { return false; });
+    bool cheering = false;
+    closeNextModal([&](QWidget *w) {
+        if (auto *winner = qobject_cast<TWinnerForm *>(w))
+            cheering = winner->cheering();
+    });
+    QTest::mouseClick(f->find<QLabel>(u"Champion"_s), Qt::LeftButton);
+    desktop::setAudioOutputProbe({});
+    QVERIFY(cheering);
+}
+
+void TestCommands::errorsFromLoadingShowOnceTheWindowRuns()
+{
+    // A stored score that is not a number: the group computation reports it while loading.
+    f->writeResults("[PREFERENCES]\nLanguage=0\nFavorite=0\nTimeZone=0\nGMT=x35\nFirstTime=0\n"
+                    "[GROUP A]\nGame1=a-1\n");
+    f->build();
+    QVERIFY(f->prompter->errors.isEmpty());
+    QTRY_COMPARE(f->prompter->errors, QStringList{u"'a' is not a valid integer value"_s});
+    QCOMPARE(f->text(u"GA11"_s), u"a"_s);
 }
 
 QTEST_MAIN(TestCommands)

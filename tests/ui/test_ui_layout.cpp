@@ -7,6 +7,8 @@
 #include "ui/scoreedit.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QScopeGuard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -65,14 +67,23 @@ private Q_SLOTS:
 void TestLayout::nothingClippedOrOverlapping_data()
 {
     QTest::addColumn<int>("language");
-    QTest::newRow("English") << 0;
-    QTest::newRow("Spanish") << 1;
-    QTest::newRow("French") << 2;
+    QTest::addColumn<double>("scale"); // of the default font, as a screen of higher resolution gives
+    QTest::newRow("English") << 0 << 1.0;
+    QTest::newRow("Spanish") << 1 << 1.0;
+    QTest::newRow("French") << 2 << 1.0;
+    QTest::newRow("French, larger type") << 2 << 1.5;
+    QTest::newRow("Spanish, smaller type") << 1 << 0.8;
 }
 
 void TestLayout::nothingClippedOrOverlapping()
 {
     QFETCH(int, language);
+    QFETCH(double, scale);
+    const QFont original = QApplication::font();
+    auto restore = qScopeGuard([&] { QApplication::setFont(original); });
+    QFont font = original;
+    font.setPointSizeF(original.pointSizeF() * scale);
+    QApplication::setFont(font);
     WindowFixture f;
     QByteArray ini = completeTournament();
     ini.replace("Language=0", QByteArray("Language=" + QByteArray::number(language)));
@@ -86,7 +97,8 @@ void TestLayout::nothingClippedOrOverlapping()
     // A picture of the whole tournament for a person to look at, on request.
     const QString shots = qEnvironmentVariable("PRONOSTO_UI_SHOTS");
     if (!shots.isEmpty())
-        content->grab().save(shots + u"/main-"_s + QString::number(language) + u".png"_s);
+        content->grab().save(shots + u"/main-"_s + QString::number(language) + u'-' + QString::number(scale)
+                             + u".png"_s);
     const QList<QWidget *> widgets = content->findChildren<QWidget *>();
     for (const QWidget *w : widgets) {
         const QString text = textOf(w);
