@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -26,6 +27,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -83,6 +85,7 @@ private Q_SLOTS:
     void printToFileWritesTheReport();
     void cancellingThePrintDialogsWritesNothing();
     void printingPagesTheReport();
+    void printDialogWithoutPrinters();
     void menusAndTheChampionOpenTheirWindows();
     void errorsFromLoadingShowOnceTheWindowRuns();
 
@@ -497,6 +500,20 @@ void TestCommands::printingPagesTheReport()
     QString error;
     QVERIFY(printLines(*narrow, {QString(perLine * (perPage + 1), u'x')}, font, &error));
     QCOMPARE(pdfPages(narrowPdf), 2);
+}
+
+void TestCommands::printDialogWithoutPrinters()
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        QSKIP("this machine has printers");
+    TPrintDialog dialog(PrintChoice{});
+    auto *notice = dialog.findChild<QLabel *>(u"NoPrinterLbl"_s);
+    QVERIFY(notice);
+    QVERIFY(notice->text().contains(u"No printer"_s));
+    auto *toFile = dialog.findChild<QCheckBox *>(u"PrintToFileCB"_s);
+    QVERIFY(toFile->isChecked());
+    QVERIFY(!toFile->isEnabled());
+    QCOMPARE(dialog.choice().toFile, true);
 }
 
 namespace {
