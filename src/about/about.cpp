@@ -4,7 +4,7 @@
 #include "about/tuneplayer.h"
 #include "lang/translator.h"
 #include "venues/desktop.h"
-#include "venues/fittext.h"
+#include "venues/windowparts.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -28,14 +28,6 @@ const QColor Red(255, 0, 0);
 // The credits' frame: the colour of a classic desktop background.
 const QColor DesktopBackground(58, 110, 165);
 
-QFont pixelFont(const QFont &base, int pixels, bool bold = false)
-{
-    QFont f = base;
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
-
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, const QRect &geometry)
 {
     auto *label = new QLabel(text, parent);
@@ -45,34 +37,11 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, con
     return label;
 }
 
-QLabel *makePicture(QWidget *parent, const QString &name, const QRect &geometry, const QString &resource)
-{
-    auto *picture = new QLabel(parent);
-    picture->setObjectName(name);
-    picture->setGeometry(geometry);
-    picture->setAlignment(Qt::AlignCenter);
-    picture->setScaledContents(true); // stretched to its area
-    const QPixmap pixmap(resource);
-    if (!pixmap.isNull())
-        picture->setPixmap(pixmap);
-    return picture;
-}
-
 void setTextColour(QLabel *label, const QColor &colour)
 {
     QPalette p = label->palette();
     p.setColor(QPalette::WindowText, colour);
     label->setPalette(p);
-}
-
-void centreOnScreen(QWidget *window)
-{
-    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    QRect frame = window->frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    window->move(frame.topLeft());
 }
 
 bool isLeftRelease(QEvent *event, QWidget *over, bool *inside)
@@ -137,7 +106,7 @@ TAboutForm::TAboutForm(const AboutTexts &texts, QWidget *parent)
     group->setObjectName(u"GroupBox1"_s);
     group->setGeometry(16, 16, 345, 193);
 
-    makePicture(group, u"Image1"_s, {10, 14, 145, 137}, u":/pictures/program.png"_s);
+    makePicture(group, u"Image1"_s, {10, 14, 145, 137}, u":/pictures/program.png"_s, PictureFit::Stretch);
 
     // The right-hand column beside the picture.
     constexpr int x = 162;
@@ -169,7 +138,7 @@ TAboutForm::TAboutForm(const AboutTexts &texts, QWidget *parent)
     m_web->setCursor(Qt::PointingHandCursor);
     setTextColour(m_web, Red);
 
-    makePicture(this, u"EscudoImage1"_s, {16, 224, 25, 25}, u":/pictures/crest.png"_s);
+    makePicture(this, u"EscudoImage1"_s, {16, 224, 25, 25}, u":/pictures/crest.png"_s, PictureFit::Stretch);
     auto *amunt = new QPushButton(u"Amunt Valencia!"_s, this);
     amunt->setObjectName(u"AmuntSB"_s);
     amunt->setGeometry(45, 222, 121, 29);
@@ -177,7 +146,7 @@ TAboutForm::TAboutForm(const AboutTexts &texts, QWidget *parent)
     amunt->setFont(pixelFont(font(), 11, true));
     amunt->setCursor(Qt::PointingHandCursor);
     amunt->setAutoDefault(false);
-    makePicture(this, u"EscudoImage2"_s, {170, 224, 25, 25}, u":/pictures/crest.png"_s);
+    makePicture(this, u"EscudoImage2"_s, {170, 224, 25, 25}, u":/pictures/crest.png"_s, PictureFit::Stretch);
 
     auto *ok = new QPushButton(u"&OK"_s, this);
     ok->setObjectName(u"OKButton"_s);
@@ -349,7 +318,7 @@ TValenciaForm::TValenciaForm(QWidget *parent)
     setObjectName(u"ValenciaForm"_s);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setFixedSize(151, 201);
-    QLabel *image = makePicture(this, u"Image1"_s, {0, 0, 151, 201}, u":/pictures/tribute.png"_s);
+    QLabel *image = makePicture(this, u"Image1"_s, {0, 0, 151, 201}, u":/pictures/tribute.png"_s, PictureFit::Stretch);
     if (!image->pixmap().isNull())
         image->setScaledContents(true);
     else

@@ -30,31 +30,28 @@ void SlotStore::setHandler(SlotId id, Handler handler)
     m_slots[static_cast<size_t>(id)].handler = std::move(handler);
 }
 
-void SlotStore::setEnabled(SlotId id, bool enabled)
+void SlotStore::setFlag(SlotId id, bool Slot::*flag, bool value)
 {
     Slot &s = m_slots[static_cast<size_t>(id)];
-    if (s.enabled == enabled)
+    if (s.*flag == value)
         return;
-    s.enabled = enabled;
+    s.*flag = value;
     Q_EMIT flagsChanged(id);
+}
+
+void SlotStore::setEnabled(SlotId id, bool enabled)
+{
+    setFlag(id, &Slot::enabled, enabled);
 }
 
 void SlotStore::setShown(SlotId id, bool shown)
 {
-    Slot &s = m_slots[static_cast<size_t>(id)];
-    if (s.shown == shown)
-        return;
-    s.shown = shown;
-    Q_EMIT flagsChanged(id);
+    setFlag(id, &Slot::shown, shown);
 }
 
 void SlotStore::setBold(SlotId id, bool bold)
 {
-    Slot &s = m_slots[static_cast<size_t>(id)];
-    if (s.bold == bold)
-        return;
-    s.bold = bold;
-    Q_EMIT flagsChanged(id);
+    setFlag(id, &Slot::bold, bold);
 }
 
 } // namespace pronosto

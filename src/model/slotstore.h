@@ -55,6 +55,8 @@ private:
         bool shown = true;
         bool bold = false;
     };
+    void setFlag(SlotId id, bool Slot::*flag, bool value);
+
     std::vector<Slot> m_slots;
     int m_depth = 0;
 };

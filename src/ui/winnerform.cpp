@@ -2,7 +2,7 @@
 
 #include "lang/translator.h"
 #include "venues/desktop.h"
-#include "venues/fittext.h"
+#include "venues/windowparts.h"
 
 #include <QAudioOutput>
 #include <QEvent>
@@ -33,20 +33,6 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QRect &geometry, i
     f.setBold(bold);
     label->setFont(f);
     return label;
-}
-
-QLabel *makePicture(QWidget *parent, const QString &name, const QRect &geometry, const QString &resource)
-{
-    auto *picture = new QLabel(parent);
-    picture->setObjectName(name);
-    picture->setGeometry(geometry);
-    picture->setAlignment(Qt::AlignCenter);
-    const QPixmap pixmap(resource);
-    if (!pixmap.isNull())
-        picture->setPixmap(pixmap.size() == geometry.size()
-                               ? pixmap
-                               : pixmap.scaled(geometry.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    return picture;
 }
 
 constexpr int ShoutPixels = 24;
@@ -83,13 +69,13 @@ TWinnerForm::TWinnerForm(QWidget *parent)
     m_yeeha->hide();
     m_boo->hide();
 
-    m_favoriteTrophy = makePicture(this, u"FavoriteTrophyImage"_s, {0, 8, 209, 500}, u":/pictures/trophy_tall.png"_s);
+    m_favoriteTrophy = makePicture(this, u"FavoriteTrophyImage"_s, {0, 8, 209, 500}, u":/pictures/trophy_tall.png"_s, PictureFit::KeepAspect);
     m_congratulations = makeLabel(this, u"CongratulationsLbl"_s, {232, 224, 208, 25}, CongratulationsPixels, false);
     m_winner = makeLabel(this, u"WinnerLbl"_s, {232, 264, 209, 25}, WinnerPixels, true);
     QPalette red = m_winner->palette();
     red.setColor(QPalette::WindowText, QColor(255, 0, 0));
     m_winner->setPalette(red);
-    m_trophy = makePicture(this, u"TrophyImage"_s, {88, 64, 60, 143}, u":/pictures/trophy_small.png"_s);
+    m_trophy = makePicture(this, u"TrophyImage"_s, {88, 64, 60, 143}, u":/pictures/trophy_small.png"_s, PictureFit::KeepAspect);
 
     // Only the small trophy keeps its clicks from closing the window.
     m_trophy->installEventFilter(this);

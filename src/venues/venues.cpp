@@ -2,7 +2,7 @@
 
 #include "lang/translator.h"
 #include "venues/desktop.h"
-#include "venues/fittext.h"
+#include "venues/windowparts.h"
 #include "venues/links.h"
 #include "venues/venuetable.h"
 
@@ -22,14 +22,6 @@ using namespace Qt::StringLiterals;
 namespace pronosto {
 
 namespace {
-
-QFont pixelFont(const QFont &base, int pixels, bool bold = false)
-{
-    QFont f = base;
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
 
 QLabel *makePanel(QWidget *parent, const QString &name, const QRect &geometry, QFrame::Shadow shadow)
 {
@@ -56,16 +48,6 @@ QPushButton *makeArrowButton(QWidget *parent, const QString &name, const QRect &
 }
 
 constexpr int CaptionPixels = 13;
-
-void centreOnScreen(QWidget *window)
-{
-    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    QRect frame = window->frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    window->move(frame.topLeft());
-}
 
 void setAddress(QLabel *panel, const QString &address)
 {

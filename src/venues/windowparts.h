@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+class QLabel;
+class QRect;
+class QWidget;
+
+// Small pieces the program's secondary windows (venues, about box, celebration) are built from.
+namespace pronosto {
+
+// Sets a fixed-size label's text in a font of `pixels` height, or smaller when the text would
+// not fit its width on one line: a long translation loses size, never letters.
+void setFittedText(QLabel *label, const QString &text, int pixels);
+
+// `base` at a height in pixels, the designs being made in pixels rather than points.
+QFont pixelFont(const QFont &base, int pixels, bool bold = false);
+
+// How a picture fills its area: stretched to it, or kept in proportion inside it.
+enum class PictureFit { Stretch, KeepAspect };
+
+// A named picture label at a fixed place; a missing picture leaves the area empty.
+QLabel *makePicture(QWidget *parent, const QString &name, const QRect &geometry, const QString &resource,
+                    PictureFit fit);
+
+// Moves a window to the middle of its screen's available area.
+void centreOnScreen(QWidget *window);
+
+} // namespace pronosto
