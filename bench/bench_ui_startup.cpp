@@ -34,13 +34,13 @@ void startProcess(benchmark::State &state, const QString &program, const QString
 
 void floorProgram(benchmark::State &state)
 {
-    startProcess(state, QStringLiteral(PRONOSTO_UI_BENCH_BIN "/bench_ui_startup_floor"), {});
+    startProcess(state, QStringLiteral(PRONOSTO_UI_BENCH_BIN "/startup_probe_floor"), {});
 }
 BENCHMARK(floorProgram)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void pronostoComplete(benchmark::State &state)
 {
-    startProcess(state, QStringLiteral(PRONOSTO_UI_BENCH_BIN "/bench_ui_startup_pronosto"),
+    startProcess(state, QStringLiteral(PRONOSTO_UI_BENCH_BIN "/startup_probe_pronosto"),
                  {QStringLiteral(PRONOSTO_UI_BENCH_DATA "/complete.ini")});
 }
 BENCHMARK(pronostoComplete)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
