@@ -399,34 +399,27 @@ def dome(out, colour, eye):
     eye_phi = math.radians(56)
     top = eye_phi if eye else math.radians(89)
     lines = []
+
+    def trace(points):
+        """Keeps the visible runs of a curve over the cap as separate strokes."""
+        seg = []
+        for phi, lam in points:
+            if visible(phi, lam):
+                seg.append(pt(phi, lam))
+            elif len(seg) > 1:
+                lines.append(seg)
+                seg = []
+            else:
+                seg = []
+        if len(seg) > 1:
+            lines.append(seg)
+
     for k in range(16):
         lam = math.radians(k * 360 / 16 + 11.25)
-        seg = []
-        for i in range(25):
-            phi = top * i / 24
-            if visible(phi, lam):
-                seg.append(pt(phi, lam))
-            elif len(seg) > 1:
-                lines.append(seg)
-                seg = []
-            else:
-                seg = []
-        if len(seg) > 1:
-            lines.append(seg)
+        trace((top * i / 24, lam) for i in range(25))
     for deg in (18, 36) + (() if eye else (60,)):
         phi = math.radians(deg)
-        seg = []
-        for i in range(121):
-            lam = math.radians(i * 3)
-            if visible(phi, lam):
-                seg.append(pt(phi, lam))
-            elif len(seg) > 1:
-                lines.append(seg)
-                seg = []
-            else:
-                seg = []
-        if len(seg) > 1:
-            lines.append(seg)
+        trace((phi, math.radians(i * 3)) for i in range(121))
     d = " ".join("M" + " L".join(f(x) + "," + f(y) for x, y in s) for s in lines)
     out.append(path(d, fill="none", stroke=mix(colour, "#1c2733", 0.35), stroke_width="0.8", opacity="0.7"))
     if eye:
