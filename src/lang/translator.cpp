@@ -9,10 +9,6 @@ namespace pronosto::lang {
 
 namespace {
 
-// Object-name stems of the eight column captions, in StandingColumn order.
-constexpr std::array<QStringView, StandingColumnCount> ColumnStems = {u"Pts", u"P", u"W", u"T",
-                                                                      u"L", u"GF", u"GA", u"PM"};
-constexpr std::array<QStringView, StageCount> StageStems = {u"Final8", u"Final4", u"Final2", u"Third", u"Final"};
 constexpr std::array<QStringView, TeamCount> FederationMenuNames = {
     u"Argentina1", u"Belgium1", u"Brazil1", u"Cameroon1", u"China1", u"CostaRica1", u"Croatia1", u"Denmark1",
     u"Ecuador1", u"England1", u"France1", u"Germany1", u"Ireland1", u"Italy1", u"Japan1", u"Mexico1",
@@ -76,17 +72,17 @@ QString groupStandLabelName(int group)
 
 QString columnCaptionName(int group, StandingColumn column)
 {
-    return u'G' % groupLetter(group) % ColumnStems[static_cast<size_t>(column)] % u"Lbl"_s;
+    return u'G' % groupLetter(group) % slot::columnStem(column) % u"Lbl"_s;
 }
 
 QString stageLabelName(Stage stage)
 {
-    return StageStems[static_cast<size_t>(stage)] % u"Lbl"_s;
+    return slot::stageStem(stage) % u"Lbl"_s;
 }
 
 QString stageClearButtonName(Stage stage)
 {
-    return StageStems[static_cast<size_t>(stage)] % u"DelButton"_s;
+    return slot::stageStem(stage) % u"DelButton"_s;
 }
 
 QString groupClearButtonName(int group)

@@ -8,9 +8,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString StagePrefix[StageCount] = {u"Final8"_s, u"Final4"_s, u"Final2"_s, u"Third"_s, u"Final"_s};
-const QString ColumnName[StandingColumnCount] = {u"Pts"_s, u"P"_s, u"W"_s, u"T"_s,
-                                                 u"L"_s,   u"GF"_s, u"GA"_s, u"PM"_s};
+constexpr QStringView StageStems[StageCount] = {u"Final8", u"Final4", u"Final2", u"Third", u"Final"};
+constexpr QStringView ColumnStems[StandingColumnCount] = {u"Pts", u"P", u"W", u"T", u"L", u"GF", u"GA", u"PM"};
 
 QString groupPrefix(int group)
 {
@@ -23,6 +22,16 @@ QString digits(int a, int b)
 }
 
 } // namespace
+
+QStringView stageStem(Stage stage)
+{
+    return StageStems[static_cast<int>(stage)];
+}
+
+QStringView columnStem(StandingColumn column)
+{
+    return ColumnStems[static_cast<int>(column)];
+}
 
 Address address(SlotId id)
 {
@@ -84,17 +93,17 @@ QString name(SlotId id)
     case Kind::GroupName:
         return groupPrefix(a.group) + u"Name"_s + QString::number(a.place);
     case Kind::Standing:
-        return groupPrefix(a.group) + ColumnName[static_cast<int>(a.column)] + QString::number(a.place);
+        return groupPrefix(a.group) + columnStem(a.column).toString() + QString::number(a.place);
     case Kind::KnockoutName:
-        return StagePrefix[static_cast<int>(a.stage)] + digits(a.match, a.side) + u"Lbl"_s;
+        return stageStem(a.stage).toString() + digits(a.match, a.side) + u"Lbl"_s;
     case Kind::KnockoutScore:
-        return StagePrefix[static_cast<int>(a.stage)] + digits(a.match, a.side);
+        return stageStem(a.stage).toString() + digits(a.match, a.side);
     case Kind::KnockoutPenalty:
-        return StagePrefix[static_cast<int>(a.stage)] + digits(a.match, a.side) + u"pk"_s;
+        return stageStem(a.stage).toString() + digits(a.match, a.side) + u"pk"_s;
     case Kind::Champion:
         return u"Champion"_s;
     case Kind::PenaltyHeading:
-        return StagePrefix[static_cast<int>(a.stage)] + u"PKLbl"_s;
+        return stageStem(a.stage).toString() + u"PKLbl"_s;
     }
     return QString();
 }

@@ -108,6 +108,12 @@ struct Address
 
 Address address(SlotId id);
 
+// The stems the names are built from: "Final8", "Final4", "Final2", "Third", "Final" for the stages,
+// "Pts" ... "PM" for the table columns. The window's own controls (headings, panels, clear buttons)
+// are named from the same stems.
+QStringView stageStem(Stage stage);
+QStringView columnStem(StandingColumn column);
+
 // The slot's name as the window's controls, the results file and debugging know it ("GA11", "Final811pk").
 QString name(SlotId id);
 // The id for a name, or -1.

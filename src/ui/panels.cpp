@@ -71,14 +71,7 @@ constexpr int TypedLimit = 2;
 
 QString stagePanelName(Stage stage)
 {
-    switch (stage) {
-    case Stage::Final8: return u"GPFinal8"_s;
-    case Stage::Final4: return u"GPFinal4"_s;
-    case Stage::Final2: return u"GPFinal2"_s;
-    case Stage::Third: return u"GPThird"_s;
-    case Stage::Final: return u"GPFinal"_s;
-    }
-    return {};
+    return u"GP"_s % slot::stageStem(stage);
 }
 
 StandingBox::StandingBox(QWidget *parent)
