@@ -1,15 +1,21 @@
 #!/bin/sh
-# Installs the Debian packages that building, running and testing Pronosto need.
+# Installs the Debian packages that building, running and testing Pronosto need (with --fuzz,
+# also what `make fuzz` needs).
 # Idempotent: asks apt only for what is missing, so a second run takes a moment.
 set -eu
 
 PACKAGES="cmake ninja-build g++ make pkg-config python3
 qt6-base-dev qt6-multimedia-dev
 gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-libsimpleini-dev libfluidsynth-dev timgm6mb-soundfont
+libfluidsynth-dev timgm6mb-soundfont
 libbenchmark-dev
 xvfb xauth xdotool imagemagick poppler-utils sox xdg-utils
 fonts-dejavu-core fonts-noto-mono"
+
+# `make fuzz` also needs clang and its libFuzzer runtime.
+if [ "${1:-}" = "--fuzz" ]; then
+    PACKAGES="$PACKAGES clang libclang-rt-14-dev"
+fi
 
 missing=""
 for p in $PACKAGES; do

@@ -226,7 +226,7 @@ QStringList TThanksForm::creditLines()
     // The free software Pronosto is made with, in alphabetical order.
     return {u"ALSA"_s,        u"CMake"_s,       u"Debian"_s,      u"DejaVu Fonts"_s, u"FluidSynth"_s,
             u"GCC"_s,         u"Git"_s,         u"GLib"_s,        u"GStreamer"_s,    u"ImageMagick"_s,
-            u"Linux"_s,       u"Ninja"_s,       u"PulseAudio"_s,  u"Qt"_s,           u"SimpleIni"_s,
+            u"Linux"_s,       u"LLVM"_s,        u"Ninja"_s,       u"PulseAudio"_s,   u"Qt"_s,
             u"SoX"_s,         u"TimGM6mb"_s,    u"X.Org"_s,
             u"...And my one and only..."_s, u"Football"_s};
 }

@@ -1,5 +1,6 @@
 #include "app/commands.h"
 
+#include "files/outputfile.h"
 #include "lang/translator.h"
 #include "model/tournament.h"
 #include "outputs/report.h"
@@ -59,7 +60,11 @@ int load(LoadedState &state, const QString &path)
                      [](const QString &message) { writeTo(stderr, message + u'\n'); });
     ResultsFile file(state.translator);
     file.setPath(path);
-    if (file.ReadAll() == ReadOutcome::FirstRun) {
+    file.setErrorReporter([](const QString &message) { printError(message); });
+    const ReadOutcome outcome = file.ReadAll();
+    if (outcome == ReadOutcome::Refused)
+        return ExitUsage;
+    if (outcome == ReadOutcome::FirstRun) {
         printError(u"%1 holds no saved results yet (a first run); start Pronosto, choose the "
                    u"preferences and save first."_s.arg(shown(path)));
         return ExitUsage;
@@ -70,11 +75,16 @@ int load(LoadedState &state, const QString &path)
 
 int runReport(const CommandLine &command, const QString &resultsPath)
 {
+    const bool toStandardOutput = command.reportOutput.isEmpty() || command.reportOutput == u"-"_s;
+    if (!toStandardOutput && files::isSameFile(command.reportOutput, resultsPath)) {
+        printError(outputs::ReportOverResultsMessage(resultsPath));
+        return ExitUsage;
+    }
     LoadedState state;
     if (const int status = load(state, resultsPath); status != ExitOk)
         return status;
     const QStringList lines = outputs::ReportLines(state.tournament, state.preferences, state.captions);
-    if (command.reportOutput.isEmpty() || command.reportOutput == u"-"_s) {
+    if (toStandardOutput) {
         if (!writeStandardOutput(outputs::ReportBytes(lines))) {
             printError(u"unable to write the report to standard output."_s);
             return ExitFailure;

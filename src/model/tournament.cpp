@@ -57,7 +57,10 @@ Tournament::Tournament(QObject *parent)
     m_store.setEnabled(slot::penaltyHeading(Stage::Final), false);
     m_store.write(slot::champion(), Placeholder);
 
-    connect(&m_store, &SlotStore::writeFinished, this, [this] { m_reportedThisWrite.clear(); });
+    connect(&m_store, &SlotStore::writeFinished, this, [this] {
+        if (m_errorBatches == 0)
+            m_reportedThisWrite.clear();
+    });
 }
 
 const QString &Tournament::groupScore(int group, int match, int side) const
@@ -125,10 +128,22 @@ bool Tournament::penaltiesOpen(Stage stage) const
     return m_store.isEnabled(slot::penaltyHeading(stage));
 }
 
+Tournament::ErrorBatch::ErrorBatch(Tournament &tournament)
+    : m_tournament(tournament)
+{
+    ++m_tournament.m_errorBatches;
+}
+
+Tournament::ErrorBatch::~ErrorBatch()
+{
+    if (--m_tournament.m_errorBatches == 0 && !m_tournament.m_store.isWriting())
+        m_tournament.m_reportedThisWrite.clear();
+}
+
 void Tournament::reportError(const QString &message)
 {
     // Nested handlers may read the same bad box several times within one edit; say it once.
-    if (m_store.isWriting()) {
+    if (m_store.isWriting() || m_errorBatches > 0) {
         if (m_reportedThisWrite.contains(message))
             return;
         m_reportedThisWrite.insert(message);
@@ -136,9 +151,28 @@ void Tournament::reportError(const QString &message)
     Q_EMIT errorRaised(message);
 }
 
+namespace {
+
+// A box may hold any text a results file gave it, megabytes or control characters included; the
+// message shows a readable beginning of it.
+QString readableValue(const QString &value)
+{
+    constexpr qsizetype Shown = 40;
+    QString text = value.left(Shown);
+    if (text.size() == Shown && text.back().isHighSurrogate())
+        text.chop(1);
+    for (QChar &c : text) {
+        if (c.category() == QChar::Other_Control)
+            c = QChar::ReplacementCharacter;
+    }
+    return value.size() > Shown ? text + u"..."_s : text;
+}
+
+} // namespace
+
 void Tournament::reportInvalidInteger(const QString &value)
 {
-    reportError(u"'%1' is not a valid integer value"_s.arg(value));
+    reportError(u"'%1' is not a valid integer value"_s.arg(readableValue(value)));
 }
 
 // --- Relabelling -------------------------------------------------------------------------------

@@ -76,6 +76,20 @@ public:
     void ClearStage(Stage stage);
     void ClearAll();
 
+    // While one is alive (a load that writes many boxes), each distinct error is reported once for
+    // all its writes instead of once for each write.
+    class ErrorBatch
+    {
+    public:
+        explicit ErrorBatch(Tournament &tournament);
+        ~ErrorBatch();
+        ErrorBatch(const ErrorBatch &) = delete;
+        ErrorBatch &operator=(const ErrorBatch &) = delete;
+
+    private:
+        Tournament &m_tournament;
+    };
+
 Q_SIGNALS:
     // A failure that the window shows in its error box; the model has already carried on.
     void errorRaised(const QString &message);
@@ -116,6 +130,7 @@ private:
     SlotStore m_store;
     std::array<GroupRecords, GroupCount> m_groupStandings;
     QSet<QString> m_reportedThisWrite;
+    int m_errorBatches = 0;
 };
 
 } // namespace pronosto

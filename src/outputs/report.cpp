@@ -1,11 +1,11 @@
 #include "outputs/report.h"
 
+#include "files/outputfile.h"
 #include "lang/translator.h"
 #include "model/tournament.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 using namespace Qt::StringLiterals;
 
@@ -135,14 +135,16 @@ QByteArray ReportBytes(const QStringList &lines)
 
 bool WriteReportFile(const QString &path, const QStringList &lines, QString *errorMessage)
 {
-    QSaveFile file(path);
-    const QByteArray bytes = ReportBytes(lines);
-    const bool ok = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-    if (!ok && errorMessage) {
-        *errorMessage = u"Unable to write to "_s % QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())
-                        % u": "_s % file.errorString();
-    }
-    return ok;
+    const files::WriteResult written = files::writeFile(path, ReportBytes(lines));
+    if (!written && errorMessage)
+        *errorMessage = written.detailedMessage();
+    return written.ok;
+}
+
+QString ReportOverResultsMessage(const QString &resultsPath)
+{
+    return u"The report would replace the results file %1; nothing was written. Choose another file for "
+           u"the report."_s.arg(QDir::toNativeSeparators(QFileInfo(resultsPath).absoluteFilePath()));
 }
 
 } // namespace pronosto::outputs

@@ -43,7 +43,11 @@ QStringList ReportLines(const Tournament &tournament, const Preferences &prefere
 // The bytes of the report file: UTF-8 without byte-order mark, every line ended by CR LF.
 QByteArray ReportBytes(const QStringList &lines);
 
-// Replaces the file whole, or leaves it untouched: false with a message naming the file on failure.
+// Replaces the file whole, or leaves it untouched; a pipe or a device is written into, never
+// replaced. False with "Unable to write to <path>: <reason>" on failure.
 [[nodiscard]] bool WriteReportFile(const QString &path, const QStringList &lines, QString *errorMessage);
+
+// Why a report is refused when its output is the results file itself (see files::isSameFile).
+QString ReportOverResultsMessage(const QString &resultsPath);
 
 } // namespace pronosto::outputs

@@ -1,53 +1,131 @@
 #include "persistence/inidocument.h"
 
-// SimpleIni's UTF conversion helpers are not packaged; the texts are UTF-8 bytes either way.
-#define SI_NO_CONVERSION
-#define SI_IMPLEMENTATION
-#include <SimpleIni.h>
-
-#include <string>
+#include <QByteArrayView>
 
 namespace pronosto {
 
-struct IniDocument::Private
-{
-    CSimpleIniA ini;
+namespace {
 
-    Private()
-    {
-        // The first of repeated keys wins, as with the system's own INI reader.
-        ini.SetMultiKey(true);
-        // Lines without "=" in other sections are kept (read as keys with an empty value).
-        ini.SetAllowKeyOnly(true);
-        ini.SetSpaces(false);
-    }
-};
-
-IniDocument::IniDocument()
-    : d(std::make_unique<Private>())
+bool isBlank(char c)
 {
+    return c == ' ' || c == '\t';
 }
 
-IniDocument::~IniDocument() = default;
-
-bool IniDocument::load(const QByteArray &bytes)
+QByteArrayView trimmed(QByteArrayView text)
 {
-    d->ini.Reset();
-    if (d->ini.LoadData(bytes.constData(), static_cast<size_t>(bytes.size())) < 0) {
-        d->ini.Reset();
-        return false;
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isBlank(text[begin]))
+        ++begin;
+    while (end > begin && isBlank(text[end - 1]))
+        --end;
+    return text.sliced(begin, end - begin);
+}
+
+// Names match without regard to ASCII letter case only: other bytes (UTF-8 sequences) as they are.
+QByteArray folded(QByteArrayView name)
+{
+    QByteArray out(name.data(), name.size());
+    for (char &c : out) {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
     }
-    return true;
+    return out;
+}
+
+} // namespace
+
+IniDocument::Section *IniDocument::find(const QByteArray &name)
+{
+    const auto it = m_sectionIndex.constFind(folded(name));
+    return it == m_sectionIndex.cend() ? nullptr : &m_sections[*it];
+}
+
+const IniDocument::Section *IniDocument::find(const QByteArray &name) const
+{
+    const auto it = m_sectionIndex.constFind(folded(name));
+    return it == m_sectionIndex.cend() ? nullptr : &m_sections[*it];
+}
+
+IniDocument::Section &IniDocument::sectionFor(const QByteArray &name)
+{
+    if (Section *section = find(name))
+        return *section;
+    m_sectionIndex.insert(folded(name), m_sections.size());
+    Section &section = m_sections.emplace_back();
+    section.name = name;
+    section.hasHeader = true;
+    return section;
+}
+
+void IniDocument::addLine(Section &section, Line line)
+{
+    if (!line.key.isEmpty()) {
+        const QByteArray key = folded(line.key);
+        if (!section.firstOfKey.contains(key))
+            section.firstOfKey.insert(key, section.lines.size());
+    }
+    section.lines.push_back(std::move(line));
+}
+
+void IniDocument::reindex()
+{
+    m_sectionIndex.clear();
+    for (size_t i = 0; i < m_sections.size(); ++i) {
+        if (m_sections[i].hasHeader)
+            m_sectionIndex.insert(folded(m_sections[i].name), i);
+    }
+}
+
+void IniDocument::load(const QByteArray &bytes)
+{
+    m_sections.clear();
+    m_sectionIndex.clear();
+    m_sections.emplace_back(); // the lines before the first section
+    size_t current = 0;
+
+    const QByteArrayView all(bytes);
+    qsizetype pos = all.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    while (pos < all.size()) {
+        qsizetype end = pos;
+        while (end < all.size() && all[end] != '\n' && all[end] != '\r')
+            ++end;
+        const QByteArrayView line = all.sliced(pos, end - pos);
+        pos = end + ((end + 1 < all.size() && all[end] == '\r' && all[end + 1] == '\n') ? 2 : 1);
+
+        const QByteArrayView text = trimmed(line);
+        if (text.isEmpty())
+            continue;
+        if (text.front() == '[') {
+            const qsizetype close = text.indexOf(']');
+            const QByteArrayView name = close > 0 ? trimmed(text.sliced(1, close - 1)) : QByteArrayView();
+            if (!name.isEmpty()) {
+                sectionFor(name.toByteArray());
+                current = m_sectionIndex.value(folded(name));
+                continue;
+            }
+        } else if (text.front() != ';' && text.front() != '#') {
+            const qsizetype equals = text.indexOf('=');
+            if (equals > 0) {
+                addLine(m_sections[current], Line{trimmed(text.first(equals)).toByteArray(),
+                                                   trimmed(text.sliced(equals + 1)).toByteArray()});
+                continue;
+            }
+        }
+        // A comment, or a line not understood: kept as it is, in the section it stands in.
+        addLine(m_sections[current], Line{QByteArray(), line.toByteArray()});
+    }
 }
 
 std::optional<QString> IniDocument::value(const QString &section, const QString &key) const
 {
-    const QByteArray s = section.toUtf8();
-    const QByteArray k = key.toUtf8();
-    const char *v = d->ini.GetValue(s.constData(), k.constData(), nullptr);
-    if (!v)
+    const Section *s = find(section.toUtf8());
+    if (!s)
         return std::nullopt;
-    return QString::fromUtf8(v);
+    const auto it = s->firstOfKey.constFind(folded(key.toUtf8()));
+    if (it == s->firstOfKey.cend())
+        return std::nullopt;
+    return QString::fromUtf8(s->lines[*it].text);
 }
 
 QString IniDocument::value(const QString &section, const QString &key, const QString &defaultValue) const
@@ -57,32 +135,32 @@ QString IniDocument::value(const QString &section, const QString &key, const QSt
 
 void IniDocument::eraseSection(const QString &section)
 {
-    d->ini.Delete(section.toUtf8().constData(), nullptr);
+    const auto it = m_sectionIndex.constFind(folded(section.toUtf8()));
+    if (it == m_sectionIndex.cend())
+        return;
+    m_sections.erase(m_sections.begin() + static_cast<std::ptrdiff_t>(*it));
+    reindex();
 }
 
 void IniDocument::setValue(const QString &section, const QString &key, const QString &value)
 {
-    d->ini.SetValue(section.toUtf8().constData(), key.toUtf8().constData(), value.toUtf8().constData());
+    if (m_sections.empty())
+        m_sections.emplace_back();
+    addLine(sectionFor(section.toUtf8()), Line{key.toUtf8(), value.toUtf8()});
 }
 
 QByteArray IniDocument::toBytes() const
 {
-    std::string text;
-    // Every entry is written "key=value", an empty value included.
-    d->ini.SetAllowKeyOnly(false);
-    d->ini.Save(text);
-    d->ini.SetAllowKeyOnly(true);
-    // SimpleIni separates sections by a blank line; the file keeps one entry a line throughout.
     QByteArray out;
-    out.reserve(static_cast<qsizetype>(text.size()));
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos)
-            end = text.size();
-        if (end > start)
-            out.append(text.data() + start, static_cast<qsizetype>(end - start)).append('\n');
-        start = end + 1;
+    for (const Section &section : m_sections) {
+        if (section.hasHeader)
+            out += '[' + section.name + "]\n";
+        for (const Line &line : section.lines) {
+            if (line.key.isEmpty())
+                out += line.text + '\n';
+            else
+                out += line.key + '=' + line.text + '\n';
+        }
     }
     return out;
 }

@@ -1,42 +1,68 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 
-#include <memory>
 #include <optional>
+#include <vector>
 
 namespace pronosto {
 
-// An INI text held in memory: sections in square brackets, one "key=value" a line. Section and
-// key names match without regard to ASCII letter case; values are trimmed. Sections the program
-// does not know survive a round trip untouched. Texts are UTF-8 on disk.
+// An INI text held in memory: sections in square brackets, one "key=value" a line.
+//
+// Reading, line by line (LF, CR LF or CR alone end a line; a NUL is an ordinary character):
+// - a blank line means nothing;
+// - a line starting with ";" or "#" is a comment;
+// - "[name]" starts a section (blanks around the name are dropped, text after "]" is ignored);
+// - "key=value" is an entry; blanks around the key and the value are dropped;
+// - any other line (such as "[NOTES" without its bracket) is not understood: it is skipped and the
+//   lines after it stay in the section they were in.
+// Section and key names match without regard to ASCII letter case; the first of repeated keys
+// wins, and a repeated section continues the first one. Sections the program does not know keep
+// their entries, comments and lines not understood, in order, so saving twice writes the same
+// bytes. Texts are UTF-8 on disk; a leading byte-order mark is skipped.
 class IniDocument
 {
 public:
-    IniDocument();
-    ~IniDocument();
-    IniDocument(const IniDocument &) = delete;
-    IniDocument &operator=(const IniDocument &) = delete;
-
-    // Replaces the content; false if the bytes cannot be parsed at all (the document is then empty).
-    bool load(const QByteArray &bytes);
+    // Replaces the content.
+    void load(const QByteArray &bytes);
 
     // The first value of the key, or nothing when the section or the key is missing.
     std::optional<QString> value(const QString &section, const QString &key) const;
     QString value(const QString &section, const QString &key, const QString &defaultValue) const;
 
-    // Removes the section with every entry in it, known or not.
+    // Removes the section with every line in it, known or not.
     void eraseSection(const QString &section);
-    // Adds the entry; a new section goes to the end of the document.
+    // Adds the entry at the end of its section; a new section goes to the end of the document.
     void setValue(const QString &section, const QString &key, const QString &value);
 
-    // "key=value" lines, sections in document order, LF line ends, no blank lines.
+    // Lines before the first section as they were, then each section: "[name]", its entries as
+    // "key=value" and its other lines as they were. LF line ends, no blank lines.
     QByteArray toBytes() const;
 
 private:
-    struct Private;
-    std::unique_ptr<Private> d;
+    struct Line
+    {
+        QByteArray key; // empty: a comment or a line not understood, kept in `text`
+        QByteArray text;
+    };
+    struct Section
+    {
+        QByteArray name;        // as first written
+        bool hasHeader = false; // false only for the lines before the first section
+        std::vector<Line> lines;
+        QHash<QByteArray, size_t> firstOfKey; // folded key -> its first line
+    };
+
+    Section *find(const QByteArray &name);
+    const Section *find(const QByteArray &name) const;
+    Section &sectionFor(const QByteArray &name);
+    static void addLine(Section &section, Line line);
+    void reindex();
+
+    std::vector<Section> m_sections;
+    QHash<QByteArray, size_t> m_sectionIndex; // folded name -> index in m_sections
 };
 
 } // namespace pronosto

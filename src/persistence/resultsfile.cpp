@@ -1,5 +1,6 @@
 #include "persistence/resultsfile.h"
 
+#include "files/outputfile.h"
 #include "lang/translator.h"
 #include "model/tournament.h"
 #include "persistence/inidocument.h"
@@ -9,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
@@ -59,9 +59,10 @@ results::SplitRule splitRule(Stage stage)
     return stage == Stage::Final ? results::SplitRule::Whole : results::SplitRule::TwoCharacters;
 }
 
-QString failureMessage(const QString &path)
+QString tooLargeMessage(const QString &path)
 {
-    return u"Unable to write to "_s + QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    return u"%1 is larger than 16 MiB, so it cannot be a results file: it was not read and will not be "
+           u"written over."_s.arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
 }
 
 } // namespace
@@ -92,28 +93,51 @@ void ResultsFile::setPath(const QString &path, bool createFolder)
 
 ReadOutcome ResultsFile::ReadAll()
 {
-    IniDocument ini;
-    {
-        // A missing or unreadable file reads as all defaults: a first run.
-        QFile file(m_path);
-        if (file.open(QIODevice::ReadOnly))
-            ini.load(file.readAll());
+    // A missing or unreadable file reads as all defaults: a first run.
+    QFile file(m_path);
+    if (!QFileInfo(m_path).isFile() || !file.open(QIODevice::ReadOnly))
+        return ReadAll(QByteArray());
+    QByteArray content;
+    if (file.size() <= MaxResultsFileSize)
+        content = file.readAll();
+    if (file.size() > MaxResultsFileSize || content.size() > MaxResultsFileSize) {
+        if (m_errorReporter)
+            m_errorReporter(tooLargeMessage(m_path));
+        firstRun();
+        return ReadOutcome::Refused;
     }
+    return ReadAll(content);
+}
+
+ReadOutcome ResultsFile::firstRun()
+{
+    Preferences &prefs = m_translator.preferences();
+    Tournament &tournament = m_translator.tournament();
+    prefs.FirstTime = true;
+    tournament.TeamRenamePending = true;
+    m_saved = Snapshot();
+    if (!m_preferencesDialog)
+        return ReadOutcome::FirstRun;
+    m_preferencesDialog();
+    tournament.TeamRenamePending = true;
+    tournament.SetFirstTimeGroups();
+    CalculateAll();
+    return ReadOutcome::FirstRun;
+}
+
+ReadOutcome ResultsFile::ReadAll(const QByteArray &content)
+{
+    IniDocument ini;
+    ini.load(content);
     Preferences &prefs = m_translator.preferences();
     Tournament &tournament = m_translator.tournament();
 
-    prefs.FirstTime = results::readInteger(ini.value(PreferencesSection, FirstTimeKey, {}), 1) != 0;
-    tournament.TeamRenamePending = prefs.FirstTime;
-    if (prefs.FirstTime) {
-        m_saved = Snapshot();
-        if (!m_preferencesDialog)
-            return ReadOutcome::FirstRun;
-        m_preferencesDialog();
-        tournament.TeamRenamePending = true;
-        tournament.SetFirstTimeGroups();
-        CalculateAll();
-        return ReadOutcome::FirstRun;
-    }
+    if (results::readInteger(ini.value(PreferencesSection, FirstTimeKey, {}), 1) != 0)
+        return firstRun();
+    prefs.FirstTime = false;
+    tournament.TeamRenamePending = false;
+    // A bad text met by every recomputation of the load is reported once, not once a box.
+    const Tournament::ErrorBatch batch(tournament);
 
     prefs.Language = results::readInteger(ini.value(PreferencesSection, LanguageKey, {}), 0);
     prefs.Favorite = results::readInteger(ini.value(PreferencesSection, FavoriteKey, {}), 0);
@@ -210,41 +234,29 @@ QByteArray ResultsFile::fileContent(const QByteArray &existing) const
 
 SaveResult ResultsFile::SaveAll()
 {
-    const auto failed = [this] { return SaveResult{false, failureMessage(m_path)}; };
+    const auto failed = [this] { return SaveResult{false, files::unableToWriteMessage(m_path)}; };
 
     const QFileInfo info(m_path);
     if (m_createFolder && !QDir().mkpath(info.absolutePath()))
         return failed();
 
     // Other sections of the file are kept, so the old content is read first. A file that exists
-    // but cannot be read or written is refused rather than replaced.
+    // but cannot be read or written, or that is too large to be a results file, is refused
+    // rather than replaced.
     QByteArray existing;
     if (info.exists()) {
-        if (!info.isFile() || !info.isWritable())
+        if (!info.isFile() || !info.isWritable() || info.size() > MaxResultsFileSize)
             return failed();
         QFile old(m_path);
         if (!old.open(QIODevice::ReadOnly))
             return failed();
         existing = old.readAll();
-        if (old.error() != QFileDevice::NoError)
+        if (old.error() != QFileDevice::NoError || existing.size() > MaxResultsFileSize)
             return failed();
     }
-    IniDocument ini;
-    if (!ini.load(existing))
-        return failed();
-    writeSections(ini);
-    const QByteArray bytes = ini.toBytes();
-
-    // All or nothing: a temporary file beside the old one, renamed over it once complete.
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
-        return failed();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return failed();
-    }
-    if (!file.commit())
-        return failed();
+    const QByteArray bytes = fileContent(existing);
+    if (const files::WriteResult written = files::writeFile(m_path, bytes); !written)
+        return SaveResult{false, written.errorMessage};
 
     m_saved = snapshot();
     return {};

@@ -18,11 +18,14 @@ class Translator;
 }
 
 inline const QString ResultsFileName = QStringLiteral("Pronosto.ini");
+// A results file holds about 1.5 KB; anything beyond this is not one and is neither read nor replaced.
+inline constexpr qint64 MaxResultsFileSize = 16 * 1024 * 1024;
 
 // What ReadAll found.
 enum class ReadOutcome {
     Loaded,   // preferences and every box restored
     FirstRun, // no saved results (no file, no "FirstTime", or "FirstTime" not 0): nothing was loaded
+    Refused,  // the file is too large to be a results file: reported, nothing loaded, first-run path
 };
 
 // Outcome of SaveAll; on failure the file on disk is exactly as it was.
@@ -59,9 +62,14 @@ public:
     // Shown modally on a first run; returns once the dialog has closed. Without it (headless use)
     // ReadAll reports FirstRun and touches nothing beyond the preference FirstTime.
     void setPreferencesDialog(std::function<void()> dialog) { m_preferencesDialog = std::move(dialog); }
+    // Told why a file is not read (a file over MaxResultsFileSize), before the first-run path.
+    void setErrorReporter(std::function<void(const QString &)> reporter) { m_errorReporter = std::move(reporter); }
 
-    // Start-up reading: preferences, then every box in tournament order, then relabelling.
+    // Start-up reading: preferences, then every box in tournament order, then relabelling. Each
+    // distinct error the boxes raise is reported once for the whole load.
     ReadOutcome ReadAll();
+    // The same from a file's content already in memory.
+    ReadOutcome ReadAll(const QByteArray &content);
     // Writes the whole file atomically. Changes nothing in memory but the clean state.
     SaveResult SaveAll();
     // Kept for the start-up sequence; everything is computed as the boxes are written.
@@ -88,6 +96,7 @@ private:
         bool operator==(const Snapshot &) const = default;
     };
     Snapshot snapshot() const;
+    ReadOutcome firstRun();
     void writeSections(IniDocument &ini) const;
 
     lang::Translator &m_translator;
@@ -95,6 +104,7 @@ private:
     bool m_createFolder = false;
     QLocale m_locale;
     std::function<void()> m_preferencesDialog;
+    std::function<void(const QString &)> m_errorReporter;
     Snapshot m_saved;
 };
 

@@ -2,6 +2,7 @@
 
 #include "about/about.h"
 #include "diag/trace.h"
+#include "files/outputfile.h"
 #include "lang/languagetables.h"
 #include "outputs/report.h"
 #include "outputs/schedule.h"
@@ -29,6 +30,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollArea>
 
@@ -119,6 +121,7 @@ TMainForm::TMainForm(const MainFormSettings &settings, QWidget *parent)
     else
         m_results->setPath(settings.resultsPath, settings.createResultsFolder);
     m_results->setPreferencesDialog([this] { showOptionsDialog(); });
+    m_results->setErrorReporter([this](const QString &message) { m_prompter->showError(this, message); });
 
     buildWindow();
     buildMenus();
@@ -491,6 +494,9 @@ void TMainForm::SaveButtonClick()
 
 bool TMainForm::confirmExit()
 {
+    // A close request that comes while the question is open (another termination signal) is
+    // the same request: it must not ask again on top of it.
+    const QScopedValueRollback<bool> asking(m_exitQuestionOpen, true);
     const Answer answer = m_prompter->askYesNoCancel(
         this, displayLines(m_translator->texts().message(lang::msg::ExitQuestion)));
     if (answer != Answer::Yes && answer != Answer::No)
@@ -519,6 +525,10 @@ void TMainForm::OKButtonClick()
 
 void TMainForm::closeEvent(QCloseEvent *event)
 {
+    if (m_exitQuestionOpen) {
+        event->ignore();
+        return;
+    }
     // Closing by the frame asks like Exit when there is something unsaved; otherwise it just closes.
     if (!m_exitApproved && m_results->isDirty()) {
         if (!confirmExit()) {
@@ -590,7 +600,9 @@ void TMainForm::Report1Click()
     const QStringList lines = outputs::ReportLines(m_tournament, m_preferences, *m_captions);
     QString error;
     if (choice->toFile) {
-        if (!outputs::WriteReportFile(path, lines, &error))
+        if (files::isSameFile(path, m_results->path()))
+            m_prompter->showError(this, outputs::ReportOverResultsMessage(m_results->path()));
+        else if (!outputs::WriteReportFile(path, lines, &error))
             m_prompter->showError(this, error);
         return;
     }

@@ -153,6 +153,7 @@ private:
 
     bool m_highlightPending = false;
     bool m_exitApproved = false;
+    bool m_exitQuestionOpen = false;
     QStringList m_pendingErrors;
     bool m_errorsScheduled = false;
 

@@ -1,0 +1,148 @@
+#include "files/outputfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+using namespace Qt::StringLiterals;
+
+namespace pronosto::files {
+
+namespace {
+
+WriteResult failure(const QString &path, const QString &reason)
+{
+    return WriteResult{false, unableToWriteMessage(path), reason};
+}
+
+// Pushes what the device still buffers to the system and asks the disk to keep it, so that a
+// full disk shows here and not after the rename. (Qt 6.4's QSaveFile::commit() renames even when
+// its own final flush fails.) Returns the reason on failure, an empty text on success.
+QString pushOut(QFileDevice &file)
+{
+    if (file.error() != QFileDevice::NoError || !file.flush() || file.error() != QFileDevice::NoError)
+        return file.errorString().isEmpty() ? u"write error"_s : file.errorString();
+#ifdef Q_OS_UNIX
+    // Some file systems (network, quota) only say no when the data reaches the disk. Devices and
+    // pipes cannot be synced, which is no failure.
+    if (::fsync(file.handle()) != 0 && errno != EINVAL && errno != ENOTSUP && errno != EROFS)
+        return qt_error_string(errno);
+#endif
+    return {};
+}
+
+#ifdef Q_OS_UNIX
+// A reader that goes away while we write into a pipe must give a write error, not end the program
+// with SIGPIPE (the window may hold unsaved results).
+class IgnoreBrokenPipe
+{
+public:
+    IgnoreBrokenPipe() { ::sigaction(SIGPIPE, &ignore(), &m_previous); }
+    ~IgnoreBrokenPipe() { ::sigaction(SIGPIPE, &m_previous, nullptr); }
+    IgnoreBrokenPipe(const IgnoreBrokenPipe &) = delete;
+    IgnoreBrokenPipe &operator=(const IgnoreBrokenPipe &) = delete;
+
+private:
+    static const struct sigaction &ignore()
+    {
+        static const struct sigaction action = [] {
+            struct sigaction a = {};
+            a.sa_handler = SIG_IGN;
+            sigemptyset(&a.sa_mask);
+            return a;
+        }();
+        return action;
+    }
+    struct sigaction m_previous = {};
+};
+#else
+struct IgnoreBrokenPipe
+{
+};
+#endif
+
+// Into a pipe, a terminal or a device: opened as it is, never replaced.
+WriteResult writeStraight(const QString &path, const Producer &produce)
+{
+    const IgnoreBrokenPipe guard;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return failure(path, file.errorString());
+    if (!produce(file))
+        return failure(path, file.errorString());
+    if (const QString reason = pushOut(file); !reason.isEmpty())
+        return failure(path, reason);
+    file.close();
+    if (file.error() != QFileDevice::NoError)
+        return failure(path, file.errorString());
+    return {};
+}
+
+// A regular file: a temporary file beside it, renamed over it once complete and on the disk.
+WriteResult writeReplacing(const QString &path, const Producer &produce)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return failure(path, file.errorString());
+    const bool produced = produce(file);
+    const QString reason = produced ? pushOut(file) : file.errorString();
+    if (!produced || !reason.isEmpty()) {
+        file.cancelWriting();
+        return failure(path, reason);
+    }
+    if (!file.commit())
+        return failure(path, file.errorString());
+    return {};
+}
+
+} // namespace
+
+QString WriteResult::detailedMessage() const
+{
+    return reason.isEmpty() ? errorMessage : errorMessage + u": "_s + reason;
+}
+
+QString unableToWriteMessage(const QString &path)
+{
+    return u"Unable to write to "_s + QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+}
+
+WriteResult writeFile(const QString &path, const Producer &produce)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        return failure(path, u"it is a folder"_s);
+    if (info.exists() && !info.isFile())
+        return writeStraight(path, produce);
+    return writeReplacing(path, produce);
+}
+
+WriteResult writeFile(const QString &path, const QByteArray &bytes)
+{
+    return writeFile(path, [&bytes](QIODevice &device) { return device.write(bytes) == bytes.size(); });
+}
+
+bool isSameFile(const QString &a, const QString &b)
+{
+#ifdef Q_OS_UNIX
+    struct stat sa = {};
+    struct stat sb = {};
+    if (::stat(QFile::encodeName(a).constData(), &sa) != 0 || ::stat(QFile::encodeName(b).constData(), &sb) != 0)
+        return false;
+    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+#else
+    const QFileInfo ia(a);
+    const QFileInfo ib(b);
+    return ia.exists() && ib.exists() && ia.canonicalFilePath() == ib.canonicalFilePath();
+#endif
+}
+
+} // namespace pronosto::files

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+class QIODevice;
+
+// Writing a file the user cannot afford to lose half of: the results file, the report, and every
+// export. One writer for all of them, so a full disk or a special file is handled the same way
+// everywhere.
+//
+// - A regular file (or a path that does not exist yet) is written all or nothing: the bytes go to a
+//   temporary file beside it, which is flushed, synced and checked before it is renamed over the
+//   old one. On any failure the temporary file is removed and the old file stays byte for byte.
+//   A symbolic link is kept; the file it points to is replaced.
+// - An existing output that is not a regular file (a pipe, a terminal, /dev/stdout, /dev/null or
+//   another device) is written straight into; it is never replaced. A folder is refused.
+//
+// Failures carry the message "Unable to write to <full path>" and, apart, the system's reason.
+namespace pronosto::files {
+
+struct [[nodiscard]] WriteResult
+{
+    bool ok = true;
+    QString errorMessage; // "Unable to write to <full native path>"; empty on success
+    QString reason;       // what the system said ("No space left on device"), when known
+
+    explicit operator bool() const { return ok; }
+    // The message with the reason after a colon, for a terminal or a detailed box.
+    QString detailedMessage() const;
+};
+
+// Draws the whole output into the device (a QPdfWriter, QImageWriter or QTextStream may be put on
+// it); returns false to abandon the write, which then leaves the old file as it was. The producer
+// must not close the device.
+using Producer = std::function<bool(QIODevice &device)>;
+
+WriteResult writeFile(const QString &path, const QByteArray &bytes);
+WriteResult writeFile(const QString &path, const Producer &produce);
+
+// "Unable to write to " and the full path in the platform's form.
+QString unableToWriteMessage(const QString &path);
+
+// Whether both paths name one existing file (same device and inode, also through links).
+bool isSameFile(const QString &a, const QString &b);
+
+} // namespace pronosto::files
