@@ -4,8 +4,15 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QStandardPaths>
 
 #include <memory>
+#include <utility>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#endif
 
 namespace pronosto::trace {
 
@@ -20,6 +27,7 @@ bool s_enabled = false;
 #endif
 QString s_path;
 QString s_lastError;
+QString s_openError; // why the last open failed, when it failed before any QFile was involved
 std::unique_ptr<QFile> s_file;
 
 QString stamp()
@@ -30,10 +38,16 @@ QString stamp()
         + locale.toString(now.time(), QLocale::LongFormat);
 }
 
+QString defaultFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+}
+
 bool fail()
 {
-    s_lastError = QStringLiteral("I/O error writing %1: %2").arg(QDir::toNativeSeparators(tracePath()),
-                                                                  s_file ? s_file->errorString() : QString());
+    const QString reason = !s_openError.isEmpty() ? std::exchange(s_openError, QString())
+                                                  : (s_file ? s_file->errorString() : QString());
+    s_lastError = QStringLiteral("I/O error writing %1: %2").arg(QDir::toNativeSeparators(tracePath()), reason);
     return false;
 }
 
@@ -56,6 +70,23 @@ bool callerFirst(const QString &caller)
     return put(caller) && (s_file->flush() || fail());
 }
 
+// The log is emptied on every start: a symbolic link planted at its path must not make that
+// empty someone else's file, so the last part of the path is never followed.
+bool openWithoutFollowingLinks(QFile &file)
+{
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(file.fileName()).constData(),
+                          O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        s_openError = qt_error_string(errno);
+        return false;
+    }
+    return file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle);
+#else
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+#endif
+}
+
 } // namespace
 
 bool TraceEnabled()
@@ -70,7 +101,7 @@ void setTraceEnabled(bool enabled)
 
 QString tracePath()
 {
-    return s_path.isEmpty() ? QDir::temp().filePath(u"aaatrace.log"_s) : s_path;
+    return s_path.isEmpty() ? QDir(defaultFolder()).filePath(u"aaatrace.log"_s) : s_path;
 }
 
 void setTracePath(const QString &path)
@@ -87,8 +118,10 @@ bool TraceStart()
 {
     if (!s_enabled)
         return true;
+    if (s_path.isEmpty())
+        QDir().mkpath(defaultFolder());
     s_file = std::make_unique<QFile>(tracePath());
-    if (!s_file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    if (!openWithoutFollowingLinks(*s_file)) {
         fail();
         s_file.reset();
         return false;

@@ -13,7 +13,8 @@ namespace pronosto::trace {
 bool TraceEnabled();
 void setTraceEnabled(bool enabled);
 
-// Where the log goes; by default "aaatrace.log" in the system's temporary folder.
+// Where the log goes; by default "aaatrace.log" in the user's own cache folder (made when needed).
+// The file is emptied at each start; a symbolic link at that path is refused, never followed.
 QString tracePath();
 void setTracePath(const QString &path);
 
