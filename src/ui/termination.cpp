@@ -32,8 +32,9 @@ void closeOnTerminationRequest(QWidget *window)
         return;
     auto *notifier = new QSocketNotifier(signalSockets[1], QSocketNotifier::Read, window);
     QObject::connect(notifier, &QSocketNotifier::activated, window, [window] {
-        char byte = 0;
-        [[maybe_unused]] const ssize_t got = ::read(signalSockets[1], &byte, 1);
+        // Signals that came together are one request.
+        char bytes[64];
+        [[maybe_unused]] const ssize_t got = ::read(signalSockets[1], bytes, sizeof bytes);
         window->close();
     });
     struct sigaction action = {};

@@ -6,7 +6,8 @@ namespace pronosto::ui {
 
 // A request to end the program from outside (SIGTERM, SIGINT or SIGHUP: a logout, kill, Ctrl+C in
 // the terminal) closes the window as its frame's close button would, so nothing unsaved is lost
-// without the question. Does nothing on platforms without these signals.
+// without the question; while that question is open, further requests add nothing. Does nothing
+// on platforms without these signals.
 void closeOnTerminationRequest(QWidget *window);
 
 } // namespace pronosto::ui
