@@ -4,13 +4,15 @@
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 BENCH_BUILD ?= build-bench
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc)
 CMAKE_FLAGS ?=
 ifdef CI
 CMAKE_FLAGS += -DPRONOSTO_WERROR=ON
 endif
 
-.PHONY: all deps build run test test-sanitize bench clean
+.PHONY: all deps deps-fuzz build run test test-sanitize bench fuzz clean
 
 all: build
 
@@ -43,5 +45,18 @@ bench: deps $(BENCH_BUILD)/build.ninja
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	./scripts/run-bench.sh $(BENCH_BUILD)
 
+# The results-file fuzz target under clang's libFuzzer for FUZZ_SECONDS; new inputs go to
+# $(FUZZ_BUILD)/corpus, failures to $(FUZZ_BUILD)/crashes.
+deps-fuzz:
+	@./scripts/install-deps.sh --fuzz
+
+$(FUZZ_BUILD)/build.ninja: | deps-fuzz
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DPRONOSTO_FUZZ=ON -DPRONOSTO_BUILD_TESTS=OFF "-DPRONOSTO_PARTS=diag;model;lang;persistence;outputs"
+
+fuzz: deps-fuzz $(FUZZ_BUILD)/build.ninja
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_resultsfile
+	./scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD)

@@ -23,6 +23,14 @@ if(PRONOSTO_SANITIZE)
     target_link_options(pronosto_settings INTERFACE ${_san})
 endif()
 
+if(PRONOSTO_FUZZ)
+    # libFuzzer's coverage in every library, with the address and undefined-behaviour checks;
+    # fuzz/ links the fuzzer's driver into its target only.
+    set(_fuzz -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    target_compile_options(pronosto_settings INTERFACE -fsanitize=fuzzer-no-link ${_fuzz})
+    target_link_options(pronosto_settings INTERFACE ${_fuzz})
+endif()
+
 # pronosto_add_test(<name> SOURCES <files...> LIBS <targets...>)
 # One QtTest executable, registered with ctest to run headless.
 function(pronosto_add_test name)

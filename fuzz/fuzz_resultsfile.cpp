@@ -1,0 +1,145 @@
+// Fuzz target over everything a results file reaches: reading it (ReadAll), the report and the
+// schedule made from what was read, and saving over it. Properties checked on every input:
+// - the report has its 193 lines and the schedule its 64;
+// - a second save over the first save's bytes writes the same bytes;
+// - every section the program does not own keeps its entries and other lines, in order.
+
+#include "lang/kickoff.h"
+#include "lang/translator.h"
+#include "model/tournament.h"
+#include "outputs/report.h"
+#include "outputs/schedule.h"
+#include "persistence/resultsfile.h"
+
+#include <QByteArray>
+#include <QLocale>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+using namespace pronosto;
+
+namespace {
+
+struct State
+{
+    Tournament tournament;
+    Preferences preferences;
+    lang::RecordingLanguageView view;
+    lang::Translator translator{preferences, tournament, view, lang::DateTimeForms(QLocale::c())};
+    ResultsFile file{translator};
+
+    State() { file.setLocale(QLocale::c()); }
+};
+
+void require(bool condition, const char *what)
+{
+    if (!condition) {
+        std::fprintf(stderr, "property failed: %s\n", what);
+        std::abort();
+    }
+}
+
+// --- An independent reading of the sections the program does not own -------------------------
+
+bool blank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+std::string_view trim(std::string_view s)
+{
+    while (!s.empty() && blank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && blank(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+std::string fold(std::string_view s)
+{
+    std::string out(s);
+    for (char &c : out) {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c + ('a' - 'A'));
+    }
+    return out;
+}
+
+bool owned(const std::string &folded)
+{
+    static const char *const names[] = {"preferences", "group a", "group b", "group c", "group d",
+                                        "group e",     "group f", "group g", "group h", "final 8",
+                                        "final 4",     "final 2", "third",   "final"};
+    for (const char *name : names) {
+        if (folded == name)
+            return true;
+    }
+    return false;
+}
+
+// Folded section name ("" before the first section) -> its lines: entries as "key=value" without
+// the blanks around key and value, every other non-blank line as it stands.
+using Foreign = std::map<std::string, std::vector<std::string>>;
+
+Foreign foreignSections(const QByteArray &bytes)
+{
+    std::string_view all(bytes.constData(), static_cast<size_t>(bytes.size()));
+    if (all.substr(0, 3) == "\xEF\xBB\xBF")
+        all.remove_prefix(3);
+    Foreign out;
+    std::string section;
+    size_t pos = 0;
+    while (pos < all.size()) {
+        const size_t end = std::min(all.find_first_of("\r\n", pos), all.size());
+        const std::string_view line = all.substr(pos, end - pos);
+        pos = all.substr(end, 2) == "\r\n" ? end + 2 : end + 1;
+
+        const std::string_view t = trim(line);
+        if (t.empty())
+            continue;
+        if (t.front() == '[') {
+            const size_t close = t.find(']');
+            if (close != std::string_view::npos && !trim(t.substr(1, close - 1)).empty()) {
+                section = fold(trim(t.substr(1, close - 1)));
+                continue;
+            }
+        }
+        if (owned(section))
+            continue;
+        const size_t equals = t.find('=');
+        if (t.front() != '[' && t.front() != ';' && t.front() != '#' && equals != std::string_view::npos
+            && equals > 0)
+            out[section].push_back(std::string(trim(t.substr(0, equals))) + '=' + std::string(trim(t.substr(equals + 1))));
+        else
+            out[section].emplace_back(line);
+    }
+    return out;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, size_t size)
+{
+    const QByteArray input(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    State state;
+    state.file.ReadAll(input);
+
+    require(outputs::ReportLines(state.tournament, state.preferences, state.view).size() == outputs::ReportLineCount,
+            "the report has 193 lines");
+    require(outputs::ScheduleLines(state.tournament, state.preferences, state.translator.dateTimeForms()).size()
+                == outputs::ScheduleCount,
+            "the schedule has 64 lines");
+
+    const QByteArray first = state.file.fileContent(input);
+    const QByteArray second = state.file.fileContent(first);
+    require(first == second, "a second save writes the same bytes");
+    require(foreignSections(input) == foreignSections(first), "sections not owned keep every line");
+    return 0;
+}
