@@ -1,8 +1,14 @@
+#include "../support/writefailures.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -53,6 +59,13 @@ private Q_SLOTS:
     void badCommandLinesShowTheUsage();
     void helpAndVersion();
     void unwritableReportFails();
+    void reportRefusesToReplaceTheResultsFile_data();
+    void reportRefusesToReplaceTheResultsFile();
+    void reportIsWrittenIntoPipes_data();
+    void reportIsWrittenIntoPipes();
+    void reportOnAFullDiskKeepsTheOldFile_data();
+    void reportOnAFullDiskKeepsTheOldFile();
+    void longBadValuesAndOversizedFiles();
 
 private:
     Run run(const QStringList &arguments);
@@ -246,6 +259,153 @@ void TestCommands::unwritableReportFails()
     const QByteArray message = "Unable to write to " + QDir::toNativeSeparators(out).toUtf8();
     QVERIFY2(r.err.contains(message), r.err.constData());
     QVERIFY(!QFile::exists(dir.filePath(u"missing"_s)));
+}
+
+void TestCommands::reportRefusesToReplaceTheResultsFile_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::newRow("the same path") << u"Pronosto.ini"_s;
+    QTest::newRow("another spelling") << u"sub/../Pronosto.ini"_s;
+    QTest::newRow("a symbolic link to it") << u"link.txt"_s;
+    QTest::newRow("a hard link to it") << u"hard.txt"_s;
+}
+
+void TestCommands::reportRefusesToReplaceTheResultsFile()
+{
+    QFETCH(QString, output);
+    QTemporaryDir dir;
+    const QString results = dir.filePath(u"Pronosto.ini"_s);
+    QVERIFY(QFile::copy(dataFile(u"results_midtournament_en.ini"_s), results));
+    QVERIFY(QDir(dir.path()).mkdir(u"sub"_s));
+    QVERIFY(QFile::link(results, dir.filePath(u"link.txt"_s)));
+    QCOMPARE(::link(QFile::encodeName(results).constData(), QFile::encodeName(dir.filePath(u"hard.txt"_s)).constData()), 0);
+
+    const Run r = run({u"--report"_s, dir.filePath(output), u"--results"_s, results});
+    QCOMPARE(r.status, 2);
+    QCOMPARE(r.out, QByteArray());
+    QCOMPARE(r.err, "pronosto: The report would replace the results file " + QDir::toNativeSeparators(results).toUtf8()
+                        + "; nothing was written. Choose another file for the report.\n");
+    QCOMPARE(readBytes(results), readBytes(dataFile(u"results_midtournament_en.ini"_s)));
+    QVERIFY(QFileInfo(dir.filePath(u"link.txt"_s)).isSymLink());
+}
+
+// A pipe, or a link to the program's own standard output as /dev/stdout is: written into as it is.
+void TestCommands::reportIsWrittenIntoPipes_data()
+{
+    QTest::addColumn<bool>("namedPipe");
+    QTest::newRow("named pipe") << true;
+    QTest::newRow("link to the standard output's descriptor, as /dev/stdout") << false;
+}
+
+void TestCommands::reportIsWrittenIntoPipes()
+{
+    QFETCH(bool, namedPipe);
+    QTemporaryDir dir;
+    const QString out = dir.filePath(u"out"_s);
+    const QByteArray name = QFile::encodeName(out);
+    int reader = -1;
+    if (namedPipe) {
+        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+        reader = ::open(name.constData(), O_RDONLY | O_NONBLOCK);
+        QVERIFY(reader >= 0);
+    } else {
+        // /proc/self is the program's own when it follows the link.
+        QVERIFY(QFile::link(u"/proc/self/fd/1"_s, out));
+    }
+    const Run r = run({u"--report"_s, out, u"--results"_s, dataFile(u"results_midtournament_en.ini"_s)});
+    const QByteArray golden = readBytes(dataFile(u"report_midtournament_en.txt"_s));
+    QCOMPARE(r.err, QByteArray());
+    QCOMPARE(r.status, 0);
+    QByteArray received = r.out;
+    if (namedPipe) {
+        QByteArray buffer(golden.size() + 1, '\0');
+        const ssize_t got = ::read(reader, buffer.data(), buffer.size());
+        ::close(reader);
+        received = buffer.left(got > 0 ? got : 0);
+    }
+    QCOMPARE(received, golden);
+    struct stat st = {};
+    QCOMPARE(::lstat(name.constData(), &st), 0);
+    QVERIFY(namedPipe ? S_ISFIFO(st.st_mode) : S_ISLNK(st.st_mode));
+}
+
+void TestCommands::reportOnAFullDiskKeepsTheOldFile_data()
+{
+    QTest::addColumn<bool>("realDisk");
+    QTest::newRow("file size limit") << false;
+    QTest::newRow("full tmpfs") << true;
+}
+
+void TestCommands::reportOnAFullDiskKeepsTheOldFile()
+{
+    QFETCH(bool, realDisk);
+    const QByteArray old = "last week's report\r\n";
+    const QString results = dataFile(u"results_midtournament_en.ini"_s);
+    QTemporaryDir dir;
+    const QString out = dir.filePath(u"Pronosto Report.txt"_s);
+    Run r;
+    QByteArray after;
+    if (realDisk) {
+        const QString oldCopy = dir.filePath(u"old.txt"_s);
+        QVERIFY(writeBytes(oldCopy, old));
+        pronosto::testing::FullDiskRun full;
+        QString skip;
+        // The old report is copied in, the disk filled, the report run; then what is left is shown.
+        const QString script = u"cp \"$2\" \"$1/Pronosto Report.txt\" || exit 3\n"_s
+                               + QString::fromLatin1(pronosto::testing::FillDiskScript)
+                               + u"\"$3\" --report \"$1/Pronosto Report.txt\" --results \"$4\"\nstatus=$?\n"
+                                 u"echo '--- left:'; ls -A \"$1\"; cat \"$1/Pronosto Report.txt\"\nexit $status\n"_s;
+        const QString mountPoint = dir.filePath(u"disk"_s);
+        QVERIFY(QDir().mkpath(mountPoint));
+        if (!pronosto::testing::runOnSmallTmpfs(mountPoint, script, {oldCopy, m_program, results}, full, skip))
+            QSKIP(qPrintable(skip));
+        r.status = full.exitCode;
+        r.err = full.err;
+        const qsizetype left = full.out.indexOf("--- left:\n");
+        QVERIFY2(left >= 0, full.out.constData());
+        r.out = full.out.left(left);
+        after = full.out.mid(left);
+        QCOMPARE(after, "--- left:\nPronosto Report.txt\nfill\n" + old);
+        const QByteArray message = "Unable to write to " + mountPoint.toUtf8() + "/Pronosto Report.txt";
+        QVERIFY2(r.err.contains(message), r.err.constData());
+    } else {
+        QVERIFY(writeBytes(out, old));
+        {
+            const pronosto::testing::FileSizeLimit full(100);
+            QVERIFY(full.isActive());
+            r = run({u"--report"_s, out, u"--results"_s, results});
+        }
+        const QByteArray message = "pronosto: Unable to write to " + QDir::toNativeSeparators(out).toUtf8();
+        QVERIFY2(r.err.startsWith(message), r.err.constData());
+        QCOMPARE(readBytes(out), old);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{u"Pronosto Report.txt"_s});
+    }
+    QCOMPARE(r.status, 1);
+    QCOMPARE(r.out, QByteArray());
+}
+
+void TestCommands::longBadValuesAndOversizedFiles()
+{
+    // A 10 KB score that is no number: one short message, and the report is written.
+    const Run bad = run({u"--report"_s, u"--results"_s, QStringLiteral(PRONOSTO_TEST_DATA "/cases/long-bad-score.ini")});
+    QCOMPARE(bad.status, 0);
+    QCOMPARE(bad.err, "'" + QByteArray(40, 'a') + "...' is not a valid integer value\n");
+    QCOMPARE(bad.out.count("\r\n"), 193);
+
+    // A results file over 16 MiB is not read (nor written).
+    QTemporaryDir dir;
+    const QString results = dir.filePath(u"Pronosto.ini"_s);
+    QByteArray huge = readBytes(dataFile(u"results_midtournament_en.ini"_s)).replace("Game1=0-1", "Game1=0-");
+    huge += "[PADDING]\nvalue=" + QByteArray(16 * 1024 * 1024, 'p') + '\n';
+    QVERIFY(writeBytes(results, huge));
+    const Run refused = run({u"--report"_s, u"--results"_s, results});
+    QCOMPARE(refused.status, 2);
+    QCOMPARE(refused.out, QByteArray());
+    QCOMPARE(refused.err, "pronosto: " + QDir::toNativeSeparators(results).toUtf8()
+                              + " is larger than 16 MiB, so it cannot be a results file: it was not read and will "
+                                "not be written over.\n");
+    QCOMPARE(QFileInfo(results).size(), huge.size());
 }
 
 QTEST_GUILESS_MAIN(TestCommands)

@@ -1,8 +1,11 @@
 #include "diag/trace.h"
 #include "model/tournament.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -39,6 +42,8 @@ private Q_SLOTS:
     void dumpsPerGroup_data();
     void dumpsPerGroup();
     void unwritablePathReportsError();
+    void defaultPathIsInTheUsersCacheFolder();
+    void plantedLinkIsNotFollowed();
 
 private:
     QStringList lines() const;
@@ -177,6 +182,40 @@ void TestTrace::unwritablePathReportsError()
     // The program carries on: further calls do nothing.
     Tournament t;
     t.GroupChange(E);
+    QVERIFY(trace::TraceEnd());
+}
+
+void TestTrace::defaultPathIsInTheUsersCacheFolder()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    trace::setTracePath(QString());
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    QCOMPARE(trace::tracePath(), QDir(folder).filePath(u"aaatrace.log"_s));
+    QVERIFY(!trace::tracePath().startsWith(QDir::tempPath() + u'/'));
+    // Made when needed.
+    QDir(folder).removeRecursively();
+    QVERIFY(trace::TraceStart());
+    QVERIFY(trace::TraceEnd());
+    QCOMPARE(lines().size(), 2);
+    QDir(folder).removeRecursively();
+    QStandardPaths::setTestModeEnabled(false);
+}
+
+// Someone else's file behind a link planted at the log's path is neither emptied nor written.
+void TestTrace::plantedLinkIsNotFollowed()
+{
+    const QString victim = m_dir.filePath(u"someone-elses.txt"_s);
+    QFile file(victim);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("precious\n");
+    file.close();
+    QVERIFY(QFile::link(victim, trace::tracePath()));
+
+    QVERIFY(!trace::TraceStart());
+    QVERIFY2(trace::lastError().contains(u"aaatrace.log"_s), qPrintable(trace::lastError()));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), "precious\n"_ba);
+    QVERIFY(QFileInfo(trace::tracePath()).isSymLink());
     QVERIFY(trace::TraceEnd());
 }
 

@@ -1,10 +1,15 @@
 #include "../persistence/harness.h"
 
+#include "../support/writefailures.h"
 #include "outputs/report.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using namespace pronosto;
@@ -40,6 +45,8 @@ private Q_SLOTS:
     void longNamesPushTheLine();
     void fileReplacesTheOldOneWhole();
     void refusedFileLeavesNothing();
+    void fullDiskKeepsTheOldReport();
+    void aPipeIsWrittenIntoNotReplaced();
 };
 
 void TestReport::matchesTheGoldenFile_data()
@@ -206,6 +213,45 @@ void TestReport::refusedFileLeavesNothing()
     QVERIFY(error.contains(folder));
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{u"taken.txt"_s});
+}
+
+void TestReport::fullDiskKeepsTheOldReport()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"Pronosto Report.txt"_s);
+    QVERIFY(writeBytes(path, "last week's report\r\n"));
+    Harness h;
+    QString error;
+    {
+        const testing::FileSizeLimit full(100);
+        QVERIFY(full.isActive());
+        QVERIFY(!WriteReportFile(path, reportOf(h), &error));
+    }
+    QVERIFY2(error.startsWith(u"Unable to write to "_s + QDir::toNativeSeparators(path)), qPrintable(error));
+    QCOMPARE(readBytes(path), "last week's report\r\n"_ba);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{u"Pronosto Report.txt"_s});
+}
+
+void TestReport::aPipeIsWrittenIntoNotReplaced()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"report.pipe"_s);
+    const QByteArray name = QFile::encodeName(path);
+    QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+    const int reader = ::open(name.constData(), O_RDONLY | O_NONBLOCK);
+    QVERIFY(reader >= 0);
+    Harness h;
+    const QStringList lines = reportOf(h);
+    QString error;
+    QVERIFY2(WriteReportFile(path, lines, &error), qPrintable(error));
+    QByteArray received(ReportBytes(lines).size() + 1, '\0');
+    QCOMPARE(::read(reader, received.data(), received.size()), ReportBytes(lines).size());
+    ::close(reader);
+    QVERIFY(received.startsWith(ReportBytes(lines)));
+    struct stat st = {};
+    QCOMPARE(::lstat(name.constData(), &st), 0);
+    QVERIFY(S_ISFIFO(st.st_mode));
 }
 
 QTEST_GUILESS_MAIN(TestReport)

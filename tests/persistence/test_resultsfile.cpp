@@ -1,5 +1,6 @@
 #include "harness.h"
 
+#include "../support/writefailures.h"
 #include "lang/options.h"
 #include "model/slotids.h"
 
@@ -74,6 +75,47 @@ QByteArrayList knockoutLines(const QByteArray &file)
 }
 
 const char ChildPathVariable[] = "PRONOSTO_TEST_SAVE_AS_CHILD";
+const char FullDiskVariable[] = "PRONOSTO_TEST_FULL_DISK";
+
+QString caseFile(const QString &name)
+{
+    return DataDir + u"/cases/"_s + name;
+}
+
+QStringList folderEntries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+}
+
+// The program state after loading these bytes as a results file, and the errors the load raised.
+struct Loaded
+{
+    QStringList state;
+    QStringList errors;
+    ReadOutcome outcome = ReadOutcome::FirstRun;
+};
+
+Loaded load(const QByteArray &bytes)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"Pronosto.ini"_s);
+    writeBytes(path, bytes);
+    Harness h(path);
+    Loaded loaded;
+    QObject::connect(&h.tournament, &Tournament::errorRaised, &h.tournament,
+                     [&loaded](const QString &message) { loaded.errors << message; });
+    loaded.outcome = h.file.ReadAll();
+    loaded.state = slotState(h.tournament);
+    return loaded;
+}
+
+// Cuts a section, header and lines, out of a results file's text.
+QByteArray withoutSection(QByteArray bytes, const QByteArray &header)
+{
+    const qsizetype start = bytes.indexOf(header);
+    const qsizetype end = bytes.indexOf("\n[", start + 1);
+    return bytes.remove(start, (end < 0 ? bytes.size() : end + 1) - start);
+}
 
 } // namespace
 
@@ -105,6 +147,15 @@ private Q_SLOTS:
     void tracksUnsavedChanges();
     void languageNeverChangesTheBoxes_data();
     void languageNeverChangesTheBoxes();
+    void fullDiskKeepsTheOldFile();
+    void fullTmpfsKeepsTheOldFile();
+    void fullTmpfsChild();
+    void malformedLinesMoveNothing_data();
+    void malformedLinesMoveNothing();
+    void nulIsAnOrdinaryCharacter();
+    void longBadValuesAreToldOnceAndShort();
+    void fileOverTheLimitIsNeitherReadNorReplaced_data();
+    void fileOverTheLimitIsNeitherReadNorReplaced();
 };
 
 void TestResultsFile::savesTheSampleTextExactly()
@@ -587,6 +638,204 @@ void TestResultsFile::languageNeverChangesTheBoxes()
     QByteArrayList stored = knockoutLines(original);
     stored.insert(stored.indexOf("Game4Apk="), "Game4=-");
     QCOMPARE(knockoutLines(readBytes(path)), stored);
+}
+
+// The system refuses the bytes only when they leave Qt's buffer, as on a full disk: the old file
+// stays byte for byte, no temporary file is left, and the boxes still count as unsaved.
+void TestResultsFile::fullDiskKeepsTheOldFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"Pronosto.ini"_s);
+    const QByteArray old = readBytes(dataFile(u"results_complete.ini"_s));
+    QVERIFY(writeBytes(path, old));
+    Harness h(path);
+    QCOMPARE(h.file.ReadAll(), ReadOutcome::Loaded);
+    h.tournament.setGroupScore(0, 1, 1, u"5"_s);
+
+    SaveResult result;
+    {
+        const testing::FileSizeLimit full(100);
+        QVERIFY(full.isActive());
+        result = h.file.SaveAll();
+    }
+    QVERIFY(!result);
+    QCOMPARE(result.errorMessage, u"Unable to write to "_s + QDir::toNativeSeparators(path));
+    QCOMPARE(readBytes(path), old);
+    QCOMPARE(folderEntries(dir.path()), QStringList{u"Pronosto.ini"_s});
+    QVERIFY(h.file.isDirty());
+    // Once there is room again, the same save goes through.
+    QVERIFY(h.file.SaveAll());
+    QVERIFY(readBytes(path).contains("[GROUP A]\nGame1=5-1\n"));
+}
+
+// The same on a real full file system: a 64 KiB tmpfs filled to the last byte.
+void TestResultsFile::fullTmpfsKeepsTheOldFile()
+{
+    QTemporaryDir dir;
+    testing::FullDiskRun run;
+    QString skip;
+    const QString script = u"cp \"$2\" \"$1/Pronosto.ini\" || exit 3\n"_s + QString::fromLatin1(testing::FillDiskScript)
+                           + u"%1=\"$1\" exec \"$3\" fullTmpfsChild\n"_s.arg(QString::fromLatin1(FullDiskVariable));
+    if (!testing::runOnSmallTmpfs(dir.path(), script,
+                                  {dataFile(u"results_complete.ini"_s), QCoreApplication::applicationFilePath()}, run,
+                                  skip))
+        QSKIP(qPrintable(skip));
+    const QString output = QString::fromUtf8(run.out);
+    QVERIFY2(run.exitCode == 0, qPrintable(output + QString::fromUtf8(run.err)));
+    QVERIFY2(output.contains(u"SAVE-RESULT: Unable to write to "_s + dir.filePath(u"Pronosto.ini"_s) + u'\n'),
+             qPrintable(output));
+    QVERIFY2(output.contains(u"UNCHANGED: yes\n"_s), qPrintable(output));
+    QVERIFY2(output.contains(u"FILES: Pronosto.ini fill\n"_s), qPrintable(output));
+}
+
+// Runs in the child process of fullTmpfsKeepsTheOldFile only, on the full tmpfs.
+void TestResultsFile::fullTmpfsChild()
+{
+    const QString folder = qEnvironmentVariable(FullDiskVariable);
+    if (folder.isEmpty())
+        QSKIP("runs only as the child of fullTmpfsKeepsTheOldFile");
+    const QString path = QDir(folder).filePath(u"Pronosto.ini"_s);
+    const QByteArray old = readBytes(path);
+    Harness h(path);
+    QCOMPARE(h.file.ReadAll(), ReadOutcome::Loaded);
+    h.tournament.setGroupScore(0, 1, 1, u"5"_s);
+    const SaveResult result = h.file.SaveAll();
+    std::printf("SAVE-RESULT: %s\n", result ? "saved" : qPrintable(result.errorMessage));
+    std::printf("UNCHANGED: %s\n", readBytes(path) == old && !old.isEmpty() ? "yes" : "no");
+    std::printf("FILES: %s\n", qPrintable(folderEntries(folder).join(u' ')));
+    std::fflush(stdout);
+}
+
+// A line that is neither a section, an entry, a comment nor blank changes no section: what follows
+// it is read where it stands, lines in sections the program does not own are kept, and a second
+// save writes what the first wrote. The cases are a complete tournament with one fault each.
+void TestResultsFile::malformedLinesMoveNothing_data()
+{
+    const QByteArray complete = readBytes(dataFile(u"results_complete.ini"_s));
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("readsAs"); // a sound file that loads into the same state
+    QTest::addColumn<QByteArray>("savedStart");
+
+    QTest::newRow("[NOTES without its bracket, first line")
+        << u"unterminated-section-line.ini"_s << complete << "[NOTES\nkeep=this line\n[PREFERENCES]\n"_ba;
+    QTest::newRow("[oops before FirstTime") << u"unterminated-before-firsttime.ini"_s << complete
+                                            << "[PREFERENCES]\nLanguage=0\n"_ba;
+    QTest::newRow("[note after [GROUP B]") << u"unterminated-in-group-b.ini"_s << complete
+                                           << "[PREFERENCES]\nLanguage=0\n"_ba;
+    // CR line ends only; "Ga[THIRD]me1" is an unknown key of group E, and the final's lines after
+    // "[FINALd" stay in THIRD, where they repeat keys that are already there.
+    QTest::newRow("CR line ends, [FINALd")
+        << u"unterminated-section-cr-only.ini"_s
+        << withoutSection(complete, "[FINAL]\n").replace("[GROUP E]\nGame1=1-1\n", "[GROUP E]\n")
+        << "[PREFERENCES]\nLanguage=0\n"_ba;
+}
+
+void TestResultsFile::malformedLinesMoveNothing()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, readsAs);
+    QFETCH(QByteArray, savedStart);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"Pronosto.ini"_s);
+    QVERIFY(QFile::copy(caseFile(file), path));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    Harness h(path);
+    QCOMPARE(h.file.ReadAll(), ReadOutcome::Loaded);
+    const Loaded expected = load(readsAs);
+    QCOMPARE(expected.outcome, ReadOutcome::Loaded);
+    QCOMPARE(slotState(h.tournament), expected.state);
+
+    QVERIFY(h.file.SaveAll());
+    const QByteArray first = readBytes(path);
+    QVERIFY2(first.startsWith(savedStart), first.constData());
+    QVERIFY(h.file.SaveAll());
+    QCOMPARE(readBytes(path), first);
+    // What was saved loads into the same state again.
+    QCOMPARE(load(first).state, expected.state);
+}
+
+// A NUL does not end the file: the lines after it are read and saved again. On the line it
+// starts here ("\0[GROUP B]") it makes that line no section header, so group B's entries repeat
+// group A's keys and are not read; everything from group C on is.
+void TestResultsFile::nulIsAnOrdinaryCharacter()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"Pronosto.ini"_s);
+    QVERIFY(QFile::copy(caseFile(u"nul-byte.ini"_s), path));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    Harness h(path);
+    QCOMPARE(h.file.ReadAll(), ReadOutcome::Loaded);
+    const QByteArray complete = readBytes(dataFile(u"results_complete.ini"_s));
+    QCOMPARE(slotState(h.tournament), load(withoutSection(complete, "[GROUP B]\n")).state);
+    QCOMPARE(h.tournament.champion(), u"Brazil"_s);
+    QVERIFY(h.file.SaveAll());
+    const QByteArray saved = readBytes(path);
+    QVERIFY(saved.startsWith("[NOTES]\nkeep=1\n[PREFERENCES]\n"));
+    QVERIFY(saved.contains("[GROUP H]\nGame1=2-2\n"));
+
+    // Inside a value it is one more character that makes the value no number.
+    const Loaded loaded = load(normalFile("[GROUP C]\nGame1=2\0-1\nGame2=0-2\n"_ba));
+    QCOMPARE(loaded.outcome, ReadOutcome::Loaded);
+    QCOMPARE(loaded.errors, QStringList{u"'2\uFFFD' is not a valid integer value"_s});
+    QVERIFY(loaded.state.contains(u"GC12=1 e s n"_s));
+    QVERIFY(loaded.state.contains(u"GC21=0 e s n"_s));
+}
+
+// A huge value that is no number: one message per distinct error for the whole load, with the value
+// cut to a readable length.
+void TestResultsFile::longBadValuesAreToldOnceAndShort()
+{
+    const Loaded loaded = load(readBytes(caseFile(u"long-bad-score.ini"_s)));
+    QCOMPARE(loaded.outcome, ReadOutcome::Loaded);
+    QCOMPARE(loaded.errors, QStringList{u"'"_s + QString(40, u'a') + u"...' is not a valid integer value"_s});
+
+    // Several bad texts, each met by many recomputations: each told once, in the order met.
+    const Loaded several = load(normalFile("[GROUP A]\nGame1=x-1\nGame2=2-1\nGame3=x-0\n[GROUP B]\nGame1=2-y\n"
+                                           "Game4=1-1\n[GROUP C]\nGame6=z-1\n"));
+    QCOMPARE(several.errors, QStringList({u"'x' is not a valid integer value"_s, u"'y' is not a valid integer value"_s,
+                                          u"'z' is not a valid integer value"_s}));
+}
+
+void TestResultsFile::fileOverTheLimitIsNeitherReadNorReplaced_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("16 MiB") << MaxResultsFileSize << false;
+    QTest::newRow("one byte more") << MaxResultsFileSize + 1 << true;
+}
+
+void TestResultsFile::fileOverTheLimitIsNeitherReadNorReplaced()
+{
+    QFETCH(qint64, size);
+    QFETCH(bool, refused);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"Pronosto.ini"_s);
+    // A complete tournament, then a section of someone else's that takes the file to its size.
+    QByteArray bytes = readBytes(dataFile(u"results_complete.ini"_s)) + "[PADDING]\nvalue=";
+    bytes += QByteArray(size - bytes.size() - 1, 'p') + '\n';
+    QCOMPARE(bytes.size(), size);
+    QVERIFY(writeBytes(path, bytes));
+
+    Harness h(path);
+    QStringList told;
+    h.file.setErrorReporter([&told](const QString &message) { told << message; });
+    int dialogs = 0;
+    h.file.setPreferencesDialog([&dialogs] { ++dialogs; });
+    QCOMPARE(h.file.ReadAll(), refused ? ReadOutcome::Refused : ReadOutcome::Loaded);
+    QCOMPARE(h.tournament.champion(), refused ? Placeholder : u"Brazil"_s);
+    if (!refused)
+        return;
+    QCOMPARE(told, QStringList{QDir::toNativeSeparators(path)
+                               + u" is larger than 16 MiB, so it cannot be a results file: it was not read and will "
+                                 u"not be written over."_s});
+    // The first-run path follows, after the message.
+    QCOMPARE(dialogs, 1);
+    QVERIFY(h.preferences.FirstTime);
+    QVERIFY(!h.file.SaveAll());
+    QCOMPARE(QFileInfo(path).size(), size);
+    QCOMPARE(readBytes(path), bytes);
+    QCOMPARE(folderEntries(dir.path()), QStringList{u"Pronosto.ini"_s});
 }
 
 QTEST_GUILESS_MAIN(TestResultsFile)

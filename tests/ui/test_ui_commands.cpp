@@ -3,6 +3,8 @@
 
 #include "uitestsupport.h"
 
+#include "../support/writefailures.h"
+
 #include "lang/languagetables.h"
 #include "lang/translator.h"
 #include "outputs/report.h"
@@ -15,6 +17,7 @@
 #include "venues/venues.h"
 #include "about/about.h"
 #include "ui/scheduleform.h"
+#include "ui/termination.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,6 +37,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+
+#include <csignal>
 
 using namespace Qt::StringLiterals;
 using namespace pronosto;
@@ -89,6 +94,11 @@ private Q_SLOTS:
     void printDialogWithoutPrinters();
     void menusAndTheChampionOpenTheirWindows();
     void errorsFromLoadingShowOnceTheWindowRuns();
+    void saveOnAFullDiskKeepsTheFile();
+    void reportOverTheResultsFileIsRefused();
+    void terminationDuringTheExitQuestionAsksNothingMore_data();
+    void terminationDuringTheExitQuestionAsksNothingMore();
+    void oversizedResultsFileIsToldBeforeTheFirstRun();
 
 private:
     std::unique_ptr<WindowFixture> f;
@@ -598,6 +608,116 @@ void TestCommands::errorsFromLoadingShowOnceTheWindowRuns()
     QVERIFY(f->prompter->errors.isEmpty());
     QTRY_COMPARE(f->prompter->errors, QStringList{u"'a' is not a valid integer value"_s});
     QCOMPARE(f->text(u"GA11"_s), u"a"_s);
+}
+
+void TestCommands::saveOnAFullDiskKeepsTheFile()
+{
+    f->writeCompleteTournament();
+    const QByteArray old = readFile(f->resultsPath());
+    TMainForm &form = f->build();
+    f->type(u"GB11"_s, u"7"_s);
+    {
+        const pronosto::testing::FileSizeLimit full(100);
+        QVERIFY(full.isActive());
+        f->find<QPushButton>(u"SaveButton"_s)->click();
+    }
+    QCOMPARE(f->prompter->errors, QStringList{u"Unable to write to "_s + QDir::toNativeSeparators(f->resultsPath())});
+    QCOMPARE(readFile(f->resultsPath()), old);
+    QVERIFY(form.results().isDirty());
+}
+
+void TestCommands::reportOverTheResultsFileIsRefused()
+{
+    f->writeCompleteTournament();
+    const QByteArray old = readFile(f->resultsPath());
+    TMainForm &form = f->build();
+    // The save dialog asked before replacing; the report still must not take the results' place.
+    f->prompter->printChoices = {PrintChoice{QString(), true}};
+    f->prompter->fileNames = {f->resultsPath()};
+    form.Report1Click();
+    QCOMPARE(f->prompter->errors,
+             QStringList{u"The report would replace the results file "_s + QDir::toNativeSeparators(f->resultsPath())
+                         + u"; nothing was written. Choose another file for the report."_s});
+    QCOMPARE(readFile(f->resultsPath()), old);
+}
+
+namespace {
+
+// Answers the exit question after a further termination signal has come in while it is open.
+class SignalWhileAsking : public ScriptedPrompter
+{
+public:
+    int signal = SIGTERM;
+    Answer askYesNoCancel(QWidget *parent, const QString &text) override
+    {
+        const bool first = questions.isEmpty();
+        const Answer answer = ScriptedPrompter::askYesNoCancel(parent, text);
+        if (first) {
+            std::raise(signal);
+            // The question is modal: the event loop runs while it is open.
+            QTest::qWait(200);
+        }
+        return answer;
+    }
+};
+
+} // namespace
+
+void TestCommands::terminationDuringTheExitQuestionAsksNothingMore_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGINT") << int(SIGINT);
+    QTest::newRow("SIGHUP") << int(SIGHUP);
+}
+
+void TestCommands::terminationDuringTheExitQuestionAsksNothingMore()
+{
+    QFETCH(int, signal);
+    f->writeCompleteTournament();
+    auto prompter = std::make_shared<SignalWhileAsking>();
+    prompter->signal = signal;
+    MainFormSettings s = f->settings();
+    s.prompter = prompter;
+    TMainForm &form = f->build(s);
+    form.show();
+    closeOnTerminationRequest(&form);
+    f->type(u"GB11"_s, u"7"_s); // something unsaved, so a close asks
+
+    std::raise(signal);
+    QTRY_COMPARE(prompter->questions.size(), 1);
+    QTest::qWait(100);
+    // Cancel: one question only, and the window stays.
+    QCOMPARE(prompter->questions.size(), 1);
+    QVERIFY(form.isVisible());
+
+    // A later request asks again, once.
+    prompter->answers = {Answer::No};
+    std::raise(signal);
+    QTRY_VERIFY(!form.isVisible());
+    QCOMPARE(prompter->questions.size(), 2);
+    for (int sig : {SIGTERM, SIGINT, SIGHUP})
+        std::signal(sig, SIG_DFL);
+}
+
+void TestCommands::oversizedResultsFileIsToldBeforeTheFirstRun()
+{
+    QByteArray huge = completeTournament() + "[PADDING]\nvalue=" + QByteArray(16 * 1024 * 1024, 'p') + '\n';
+    f->writeResults(huge);
+    QStringList seen;
+    f->prompter->dialogHandler = [&](QDialog &dialog) {
+        seen << dialog.objectName() << f->prompter->errors;
+        return int(QDialog::Rejected);
+    };
+    TMainForm &form = f->build();
+    const QString message = QDir::toNativeSeparators(f->resultsPath())
+                            + u" is larger than 16 MiB, so it cannot be a results file: it was not read and will "
+                              u"not be written over."_s;
+    QCOMPARE(seen, QStringList({u"OptionsForm"_s, message}));
+    QCOMPARE(f->text(u"Champion"_s), Placeholder);
+    form.SaveButtonClick();
+    QCOMPARE(f->prompter->errors.size(), 2);
+    QCOMPARE(QFileInfo(f->resultsPath()).size(), huge.size());
 }
 
 QTEST_MAIN(TestCommands)
