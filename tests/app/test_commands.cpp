@@ -1,3 +1,4 @@
+#include "../support/bytes.h"
 #include "../support/writefailures.h"
 
 #include <QDir>
@@ -11,24 +12,14 @@
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
+using pronosto::testing::readBytes;
+using pronosto::testing::writeBytes;
 
 namespace {
 
 QString dataFile(const QString &name)
 {
     return QStringLiteral(PRONOSTO_TEST_DATA) + u'/' + name;
-}
-
-QByteArray readBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
 struct Run

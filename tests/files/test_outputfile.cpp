@@ -1,6 +1,7 @@
 // The one writer of every output file: all or nothing for regular files, straight into pipes and
 // devices, and a clear failure either way.
 
+#include "../support/bytes.h"
 #include "../support/writefailures.h"
 #include "files/outputfile.h"
 
@@ -17,20 +18,10 @@
 
 using namespace Qt::StringLiterals;
 using namespace pronosto;
+using pronosto::testing::readBytes;
+using pronosto::testing::writeBytes;
 
 namespace {
-
-QByteArray readBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
 
 QStringList entries(const QString &folder)
 {

@@ -82,6 +82,15 @@ QString caseFile(const QString &name)
     return DataDir + u"/cases/"_s + name;
 }
 
+// A copy of a results file that the test may write over.
+QString writableCopy(const QTemporaryDir &dir, const QString &source)
+{
+    const QString path = dir.filePath(u"Pronosto.ini"_s);
+    QFile::copy(source, path);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    return path;
+}
+
 QStringList folderEntries(const QString &folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
@@ -737,9 +746,7 @@ void TestResultsFile::malformedLinesMoveNothing()
     QFETCH(QByteArray, savedStart);
 
     QTemporaryDir dir;
-    const QString path = dir.filePath(u"Pronosto.ini"_s);
-    QVERIFY(QFile::copy(caseFile(file), path));
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    const QString path = writableCopy(dir, caseFile(file));
     Harness h(path);
     QCOMPARE(h.file.ReadAll(), ReadOutcome::Loaded);
     const Loaded expected = load(readsAs);
@@ -761,9 +768,7 @@ void TestResultsFile::malformedLinesMoveNothing()
 void TestResultsFile::nulIsAnOrdinaryCharacter()
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(u"Pronosto.ini"_s);
-    QVERIFY(QFile::copy(caseFile(u"nul-byte.ini"_s), path));
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    const QString path = writableCopy(dir, caseFile(u"nul-byte.ini"_s));
     Harness h(path);
     QCOMPARE(h.file.ReadAll(), ReadOutcome::Loaded);
     const QByteArray complete = readBytes(dataFile(u"results_complete.ini"_s));
