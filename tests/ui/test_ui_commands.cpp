@@ -98,6 +98,7 @@ private Q_SLOTS:
     void reportOverTheResultsFileIsRefused();
     void terminationDuringTheExitQuestionAsksNothingMore_data();
     void terminationDuringTheExitQuestionAsksNothingMore();
+    void signalsThatComeTogetherAskOnce();
     void oversizedResultsFileIsToldBeforeTheFirstRun();
 
 private:
@@ -665,12 +666,14 @@ public:
 
 void TestCommands::terminationDuringTheExitQuestionAsksNothingMore_data()
 {
-    QTest::addColumn<int>("signal");
+    QTest::addColumn<int>("signal"); // what comes while Exit's question is open
     QTest::newRow("SIGTERM") << int(SIGTERM);
     QTest::newRow("SIGINT") << int(SIGINT);
     QTest::newRow("SIGHUP") << int(SIGHUP);
 }
 
+// A termination request (a logout, kill, Ctrl+C) that comes while Exit's question is open is the
+// same request: no second question on top of the first.
 void TestCommands::terminationDuringTheExitQuestionAsksNothingMore()
 {
     QFETCH(int, signal);
@@ -684,8 +687,7 @@ void TestCommands::terminationDuringTheExitQuestionAsksNothingMore()
     closeOnTerminationRequest(&form);
     f->type(u"GB11"_s, u"7"_s); // something unsaved, so a close asks
 
-    std::raise(signal);
-    QTRY_COMPARE(prompter->questions.size(), 1);
+    form.OKButtonClick();
     QTest::qWait(100);
     // Cancel: one question only, and the window stays.
     QCOMPARE(prompter->questions.size(), 1);
@@ -696,6 +698,23 @@ void TestCommands::terminationDuringTheExitQuestionAsksNothingMore()
     std::raise(signal);
     QTRY_VERIFY(!form.isVisible());
     QCOMPARE(prompter->questions.size(), 2);
+    for (int sig : {SIGTERM, SIGINT, SIGHUP})
+        std::signal(sig, SIG_DFL);
+}
+
+void TestCommands::signalsThatComeTogetherAskOnce()
+{
+    f->writeCompleteTournament();
+    TMainForm &form = f->build();
+    form.show();
+    closeOnTerminationRequest(&form);
+    f->type(u"GB11"_s, u"7"_s);
+    std::raise(SIGTERM);
+    std::raise(SIGINT);
+    QTRY_COMPARE(f->prompter->questions.size(), 1);
+    QTest::qWait(100);
+    QCOMPARE(f->prompter->questions.size(), 1);
+    QVERIFY(form.isVisible());
     for (int sig : {SIGTERM, SIGINT, SIGHUP})
         std::signal(sig, SIG_DFL);
 }
