@@ -6,6 +6,8 @@ namespace pronosto {
 
 namespace {
 
+constexpr QByteArrayView ByteOrderMark("\xEF\xBB\xBF");
+
 bool isBlank(char c)
 {
     return c == ' ' || c == '\t';
@@ -85,7 +87,7 @@ void IniDocument::load(const QByteArray &bytes)
     size_t current = 0;
 
     const QByteArrayView all(bytes);
-    qsizetype pos = all.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    qsizetype pos = all.startsWith(ByteOrderMark) ? ByteOrderMark.size() : 0;
     while (pos < all.size()) {
         qsizetype end = pos;
         while (end < all.size() && all[end] != '\n' && all[end] != '\r')
@@ -162,6 +164,10 @@ QByteArray IniDocument::toBytes() const
                 out += line.key + '=' + line.text + '\n';
         }
     }
+    // A kept line that starts with a byte-order mark would lose it to the next reading, which
+    // skips one at the start of the file: give that reading a mark of its own to skip.
+    if (out.startsWith(ByteOrderMark))
+        out.prepend(ByteOrderMark);
     return out;
 }
 
