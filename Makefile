@@ -52,7 +52,7 @@ deps-fuzz:
 
 $(FUZZ_BUILD)/build.ninja: | deps-fuzz
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	    -DPRONOSTO_FUZZ=ON -DPRONOSTO_BUILD_TESTS=OFF "-DPRONOSTO_PARTS=diag;model;lang;persistence;outputs"
+	    -DPRONOSTO_FUZZ=ON -DPRONOSTO_BUILD_TESTS=OFF
 
 fuzz: deps-fuzz $(FUZZ_BUILD)/build.ninja
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_resultsfile

@@ -15,7 +15,8 @@ an agreement shows that the two are consistent, not that either is right:
     characters of it (split, whole=True);
   - a side still showing the placeholder never goes through, whatever its boxes hold (open_side);
   - a knockout box that holds no number counts as empty, and each message is reported once per
-    edit however often the nested handlers read the box (Model.report).
+    edit however often the nested handlers read the box, once for the whole load of a results
+    file, with the value cut to a readable 40 UTF-16 units (Model.report, readable, load).
 
     reference_report.py RESULTS.ini     prints the report (UTF-8, CR LF) to standard output and each
                                         error message on a line of standard error; a file never
@@ -23,6 +24,7 @@ an agreement shows that the two are consistent, not that either is right:
 """
 
 import re
+import unicodedata
 import sys
 from pathlib import Path
 
@@ -187,7 +189,7 @@ class Model:
                 x = self.number(s1)
                 y = self.number(s2)
             except BadNumber as e:
-                self.report(f"'{e.args[0]}' is not a valid integer value")
+                self.report(f"'{readable(e.args[0])}' is not a valid integer value")
                 return
             for r, own, other, opp in ((r1, x, y, r2), (r2, y, x, r1)):
                 r["pts"] += 3 if own > other else 1 if own == other else 0
@@ -259,7 +261,7 @@ class Model:
             return False
         if re.fullmatch(r"[0-9]+", t):
             return True
-        self.report(f"'{t}' is not a valid integer value")
+        self.report(f"'{readable(t)}' is not a valid integer value")
         return False
 
     def value(self, slot):
@@ -427,6 +429,7 @@ def load(path):
     column = language if language in (1, 2) else 0
     names = [""] + [t[column] for t in TEAMS]
     model = Model(names)
+    model.depth += 1  # the whole load is one batch of messages
     for g in range(8):
         L = "ABCDEFGH"[g]
         sec = ini.get(f"GROUP {L}", {})
@@ -443,6 +446,8 @@ def load(path):
         for m in range(1, count + 1):
             model.write(f"{prefix}{m}1pk", sec.get(f"GAME{m}APK", ""))
             model.write(f"{prefix}{m}2pk", sec.get(f"GAME{m}BPK", ""))
+    model.depth -= 1
+    model.reported.clear()
     # Relabelling: name slots no computation rewrote still show English names.
     if column:
         for slot, value in list(model.text.items()):
@@ -450,6 +455,22 @@ def load(path):
                     and value in ENGLISH[1:]:
                 model.text[slot] = names[ENGLISH.index(value)]
     return model, column, language
+
+
+def readable(value, shown=40):
+    """The beginning of a bad value as a message shows it: 40 UTF-16 units (a pair never split),
+    control characters replaced, "..." when cut."""
+    units = 0
+    out = []
+    for c in value:
+        width = 2 if ord(c) > 0xFFFF else 1
+        if units + width > shown:
+            break
+        units += width
+        out.append("\uFFFD" if unicodedata.category(c) == "Cc" else c)
+    text = "".join(out)
+    cut = sum(2 if ord(c) > 0xFFFF else 1 for c in value) > shown
+    return text + "..." if cut else text
 
 
 # --- The report ------------------------------------------------------------------------------------
