@@ -1,7 +1,7 @@
 #!/bin/sh
 # Runs the results-file fuzz target of a fuzz build folder for a number of seconds, starting from
-# the seed corpus and the saved fault cases. New inputs go to <build>/corpus, failures to
-# <build>/crashes; the figures (executions, corpus, coverage) are printed at the end.
+# fuzz/corpus and the saved fault cases. New inputs go to <build>/corpus, failures to <build>/crashes;
+# the figures (executions, corpus, coverage) are printed at the end.
 set -eu
 build=${1:-build-fuzz}
 seconds=${2:-60}
