@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lang/scoringscheme.h"
+
 #include <QString>
 
 namespace pronosto {
@@ -12,6 +14,7 @@ struct Preferences
     double TimeZone = 0.0;  // shift from Korea/Japan time (GMT+9) to the user's zone, in days
     QString GMT = QStringLiteral("x35"); // tag that tells apart zone entries of equal shift
     bool FirstTime = true;  // the results file has never been saved
+    ScoringScheme Scoring;  // how predictions are scored; stored in the section "SCORING"
 };
 
 } // namespace pronosto

@@ -1,5 +1,6 @@
 #include "lang/translator.h"
 
+#include "lang/scoringtexts.h"
 #include "model/teams.h"
 #include "model/tournament.h"
 
@@ -186,6 +187,8 @@ void Translator::ApplyLanguage()
     // 8. Menus and buttons, the venue and federation menus, the clear buttons' hints.
     for (const MessageCaption &caption : MessageCaptions)
         m_view.setText(caption.objectName.toString(), m_texts.message(caption.message));
+    for (const ScoringCaption &caption : ScoringCaptionTable)
+        m_view.setText(caption.objectName.toString(), caption.caption.text(column));
     m_view.setText(KoreaMenuName, names[KoreaTeam]);
     m_view.setText(JapanMenuName, names[JapanTeam]);
     for (size_t i = 0; i < VenueCityTable.size(); ++i)

@@ -167,8 +167,10 @@ void Tournament::SetGroupStandings(GroupRecords &records)
     exchangeOrder(records.data(), int(records.size()), mainKeys, noMark);
 }
 
-void Tournament::SetGroupStandingsFinal(GroupRecords &records, int group)
+void Tournament::SetGroupStandingsFinal(GroupRecords &records, int group, TieBlocks *blocks)
 {
+    if (blocks)
+        *blocks = TieBlocks();
     const bool traced = group == 4; // only group E is traced
     const QString caller = u"SetGroupStandingsFinal"_s + groupLetter(group);
 
@@ -212,7 +214,7 @@ void Tournament::SetGroupStandingsFinal(GroupRecords &records, int group)
         }
 
         // Step 3: each block sorted by the matches among its teams, then put back in its places.
-        const std::int32_t blocks[2] = {FirstTied, SecondTied};
+        const std::int32_t tiedPoints[2] = {FirstTied, SecondTied};
         for (int b = 0; b < 2; ++b) {
             if (b == 1 && SecondTied < 0)
                 break;
@@ -220,7 +222,7 @@ void Tournament::SetGroupStandingsFinal(GroupRecords &records, int group)
             size_t positions[4] = {};
             int count = 0;
             for (size_t k = 0; k < 4; ++k) {
-                if (sortedGroupRec[k].TieFlag && sortedGroupRec[k].Points == blocks[b]) {
+                if (sortedGroupRec[k].TieFlag && sortedGroupRec[k].Points == tiedPoints[b]) {
                     tiedTeamsRec[size_t(count)] = sortedGroupRec[k];
                     positions[count++] = k;
                 }
@@ -232,6 +234,13 @@ void Tournament::SetGroupStandingsFinal(GroupRecords &records, int group)
                 GroupStandingsRecord &target = sortedGroupRec[positions[k]];
                 target = tiedTeamsRec[size_t(k)];
                 target.TieFlag = false;
+            }
+            if (blocks) {
+                TieBlock &block = blocks->blocks[size_t(blocks->count++)];
+                block.points = tiedPoints[b];
+                block.count = count;
+                for (int k = 0; k < count; ++k)
+                    block.places[size_t(k)] = int(positions[k]) + 1;
             }
             if (traced && b == 0)
                 trace::TraceRecords(caller, u"sortedGroupRec"_s, sortedGroupRec.data());
@@ -287,10 +296,15 @@ QString Tournament::AddAPlusToDiff(std::int32_t n)
 void Tournament::CalculateGroup(int group, bool final)
 {
     GroupRecords &records = m_groupStandings[size_t(group)];
+    GroupTableRecord &table = m_groupTables[size_t(group)];
+    table.blocks = TieBlocks();
     if (final)
-        SetGroupStandingsFinal(records, group);
+        SetGroupStandingsFinal(records, group, &table.blocks);
     else
         SetGroupStandings(records);
+    table.written = true;
+    table.finalRanking = final;
+    table.records = records;
 
     for (int place = 1; place <= PlacesPerGroup; ++place) {
         const GroupStandingsRecord &r = records[size_t(place - 1)];

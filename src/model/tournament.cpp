@@ -205,6 +205,43 @@ void Tournament::PopulateGroupTeamName(SlotId label)
     }
 }
 
+// --- Loading ----------------------------------------------------------------------------------
+
+void Tournament::LoadBoxes(const BoxTexts &texts)
+{
+    const auto textOf = [&texts](SlotId id) { return size_t(id) < texts.size() ? texts[size_t(id)] : QString(); };
+    for (int g = 0; g < GroupCount; ++g)
+        for (int m = 1; m <= GroupMatchCount; ++m)
+            for (int s = 1; s <= 2; ++s)
+                m_store.write(slot::groupScore(g, m, s), textOf(slot::groupScore(g, m, s)));
+    for (Stage stage : AllStages) {
+        for (int m = 1; m <= matchCount(stage); ++m)
+            for (int s = 1; s <= 2; ++s)
+                m_store.write(slot::knockoutScore(stage, m, s), textOf(slot::knockoutScore(stage, m, s)));
+        for (int m = 1; m <= matchCount(stage); ++m)
+            for (int s = 1; s <= 2; ++s)
+                m_store.write(slot::knockoutPenalty(stage, m, s), textOf(slot::knockoutPenalty(stage, m, s)));
+    }
+}
+
+Tournament::BoxTexts Tournament::boxTexts() const
+{
+    BoxTexts texts(size_t(slot::Count));
+    for (int g = 0; g < GroupCount; ++g)
+        for (int m = 1; m <= GroupMatchCount; ++m)
+            for (int s = 1; s <= 2; ++s)
+                texts[size_t(slot::groupScore(g, m, s))] = groupScore(g, m, s);
+    for (Stage stage : AllStages) {
+        for (int m = 1; m <= matchCount(stage); ++m) {
+            for (int s = 1; s <= 2; ++s) {
+                texts[size_t(slot::knockoutScore(stage, m, s))] = knockoutScore(stage, m, s);
+                texts[size_t(slot::knockoutPenalty(stage, m, s))] = knockoutPenalty(stage, m, s);
+            }
+        }
+    }
+    return texts;
+}
+
 // --- Clearing ----------------------------------------------------------------------------------
 
 void Tournament::ClearGroup(int group)

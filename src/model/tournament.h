@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <array>
+#include <vector>
 
 namespace pronosto {
 
@@ -54,12 +55,15 @@ public:
     void GroupChange(int group);
     void CalculateGroup(int group, bool final);
     const GroupRecords &groupStandings(int group) const { return m_groupStandings[static_cast<size_t>(group)]; }
+    // The ranking behind the group's table as it stands (see GroupTableRecord).
+    const GroupTableRecord &groupTable(int group) const { return m_groupTables[static_cast<size_t>(group)]; }
     static void InitializeGroupStandings(GroupRecords &records, const TeamTable &teamNames, int group);
     // Counts one played match; returns false after reporting a score that is not a whole number.
     bool SetGroupScores(const QString &score1, const QString &score2, const QString &team1, const QString &team2,
                         GroupRecords &records);
     static void SetGroupStandings(GroupRecords &records);
-    static void SetGroupStandingsFinal(GroupRecords &records, int group);
+    // blocks, when given, receives the tie blocks the ranking formed.
+    static void SetGroupStandingsFinal(GroupRecords &records, int group, TieBlocks *blocks = nullptr);
     // records: the tie block in its first count entries; the rest are empty rows (they show in the trace).
     static void SortTiedTeams(GroupRecords &records, int count);
     static QString AddAPlusToDiff(std::int32_t n);
@@ -69,6 +73,17 @@ public:
     void ThirdChange();
     void FinalChange();
     void CalculateWinner();
+
+    // The text of every slot a load writes (the score and penalty boxes), indexed by slot id; the
+    // other entries are not read.
+    using BoxTexts = std::vector<QString>;
+    // Writes every score and penalty box in tournament order, as loading a results file does: the
+    // groups A to H (each match's two boxes in match order), then, stage by stage, all score boxes
+    // of the stage and then all its penalty boxes. Loading a stage before the one that feeds it
+    // would let the later computations empty it again.
+    void LoadBoxes(const BoxTexts &texts);
+    // Every box's text as LoadBoxes takes it.
+    BoxTexts boxTexts() const;
 
     // Clear commands: the group's twelve boxes, or one knockout stage's score boxes; ClearAll is
     // the confirmed sequence (groups A..H, then the 1/8 finals).
@@ -129,6 +144,7 @@ private:
 
     SlotStore m_store;
     std::array<GroupRecords, GroupCount> m_groupStandings;
+    std::array<GroupTableRecord, GroupCount> m_groupTables;
     QSet<QString> m_reportedThisWrite;
     int m_errorBatches = 0;
 };

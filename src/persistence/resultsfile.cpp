@@ -25,6 +25,7 @@ const QString TimeZoneKey = u"TimeZone"_s;
 const QString GMTKey = u"GMT"_s;
 const QString FirstTimeKey = u"FirstTime"_s;
 const QString DefaultGMT = u"x35"_s;
+const QString ScoringSection = u"SCORING"_s;
 
 QString groupSection(int group)
 {
@@ -148,37 +149,32 @@ ReadOutcome ResultsFile::ReadAll(const QByteArray &content)
     m_translator.SetPreviousNamesToEnglish();
     m_translator.ApplyLanguage();
 
-    // Tournament order: every group before the 1/8 finals, and within each knockout stage the
-    // scores before the penalties; a later stage loaded first would be emptied again.
+    prefs.Scoring = readScoringScheme(ini);
+
+    // The boxes in tournament order (Tournament::LoadBoxes).
+    Tournament::BoxTexts boxes(static_cast<size_t>(slot::Count));
+    const auto put = [&boxes](SlotId id, const QString &text) { boxes[static_cast<size_t>(id)] = text; };
     for (int group = 0; group < GroupCount; ++group) {
         const QString section = groupSection(group);
-        std::array<QString, GroupMatchCount> values;
-        for (int match = 1; match <= GroupMatchCount; ++match)
-            values[static_cast<size_t>(match - 1)] = ini.value(section, gameKey(match), {});
         for (int match = 1; match <= GroupMatchCount; ++match) {
-            const auto [side1, side2] = results::splitGameValue(values[static_cast<size_t>(match - 1)],
+            const auto [side1, side2] = results::splitGameValue(ini.value(section, gameKey(match), {}),
                                                                 results::SplitRule::TwoCharacters);
-            tournament.setGroupScore(group, match, 1, side1);
-            tournament.setGroupScore(group, match, 2, side2);
+            put(slot::groupScore(group, match, 1), side1);
+            put(slot::groupScore(group, match, 2), side2);
         }
     }
     for (Stage stage : AllStages) {
         const QString section = stageSection(stage);
-        const int matches = matchCount(stage);
-        std::array<QString, 8> values;
-        for (int match = 1; match <= matches; ++match)
-            values[static_cast<size_t>(match - 1)] = ini.value(section, gameKey(match), {});
-        for (int match = 1; match <= matches; ++match) {
-            const auto [side1, side2] = results::splitGameValue(values[static_cast<size_t>(match - 1)],
+        for (int match = 1; match <= matchCount(stage); ++match) {
+            const auto [side1, side2] = results::splitGameValue(ini.value(section, gameKey(match), {}),
                                                                 splitRule(stage));
-            tournament.setKnockoutScore(stage, match, 1, side1);
-            tournament.setKnockoutScore(stage, match, 2, side2);
-        }
-        for (int match = 1; match <= matches; ++match) {
-            tournament.setKnockoutPenalty(stage, match, 1, ini.value(section, penaltyKey(match, 1), {}));
-            tournament.setKnockoutPenalty(stage, match, 2, ini.value(section, penaltyKey(match, 2), {}));
+            put(slot::knockoutScore(stage, match, 1), side1);
+            put(slot::knockoutScore(stage, match, 2), side2);
+            put(slot::knockoutPenalty(stage, match, 1), ini.value(section, penaltyKey(match, 1), {}));
+            put(slot::knockoutPenalty(stage, match, 2), ini.value(section, penaltyKey(match, 2), {}));
         }
     }
+    tournament.LoadBoxes(boxes);
 
     m_translator.ApplyLanguage();
     tournament.TeamRenamePending = true;
@@ -195,6 +191,7 @@ void ResultsFile::writeSections(IniDocument &ini) const
         ini.eraseSection(groupSection(group));
     for (Stage stage : AllStages)
         ini.eraseSection(stageSection(stage));
+    ini.eraseSection(ScoringSection);
 
     const Preferences &prefs = m_translator.preferences();
     const Tournament &tournament = m_translator.tournament();
@@ -222,6 +219,24 @@ void ResultsFile::writeSections(IniDocument &ini) const
             ini.setValue(section, penaltyKey(match, 2), tournament.knockoutPenalty(stage, match, 2));
         }
     }
+    // The default scheme is what a missing section reads as: files of users who never change it
+    // stay as they always were.
+    if (prefs.Scoring != ScoringScheme()) {
+        for (const ScoringKey &key : ScoringKeys)
+            ini.setValue(ScoringSection, key.name.toString(), QString::number(prefs.Scoring.*key.field));
+    }
+}
+
+ScoringScheme ResultsFile::readScoringScheme(const IniDocument &ini)
+{
+    // Read as the preferences are; a value that is unreadable or out of range keeps the default.
+    ScoringScheme scheme;
+    for (const ScoringKey &key : ScoringKeys) {
+        const int value = results::readInteger(ini.value(ScoringSection, key.name.toString(), {}), -1);
+        if (value >= 0 && value <= MaxSchemePoints)
+            scheme.*key.field = value;
+    }
+    return scheme;
 }
 
 QByteArray ResultsFile::fileContent(const QByteArray &existing) const
@@ -272,6 +287,7 @@ ResultsFile::Snapshot ResultsFile::snapshot() const
     s.favorite = prefs.Favorite;
     s.timeZone = prefs.TimeZone;
     s.gmt = prefs.GMT;
+    s.scoring = prefs.Scoring;
     size_t i = 0;
     for (int group = 0; group < GroupCount; ++group) {
         for (int match = 1; match <= GroupMatchCount; ++match) {

@@ -82,6 +82,10 @@ public:
     // The bytes SaveAll would write over a file that holds `existing`.
     QByteArray fileContent(const QByteArray &existing = QByteArray()) const;
 
+    // The scoring scheme of a results file's section "SCORING": each key read as the preferences
+    // are, the default where it is missing, unreadable or outside 0..MaxSchemePoints.
+    static ScoringScheme readScoringScheme(const IniDocument &ini);
+
 private:
     // The stored state: the four stored preferences, the 128 score boxes and the 32 penalty boxes.
     struct Snapshot
@@ -91,6 +95,7 @@ private:
         int favorite = 0;
         double timeZone = 0.0;
         QString gmt;
+        ScoringScheme scoring;
         std::array<QString, 160> boxes;
 
         bool operator==(const Snapshot &) const = default;

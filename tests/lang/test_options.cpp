@@ -21,7 +21,7 @@ struct Fixture
     // The preferences of a results file that was saved before.
     void savedBefore(int language, int favorite, double timeZone, const QString &gmt)
     {
-        prefs = {language, favorite, timeZone, gmt, false};
+        prefs = {language, favorite, timeZone, gmt, false, ScoringScheme()};
         translator.SetPreviousNamesToEnglish();
         translator.ApplyLanguage();
     }

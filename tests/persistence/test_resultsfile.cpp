@@ -145,6 +145,9 @@ private Q_SLOTS:
     void readsPreferencesAsStored();
     void matchesSectionsAndKeysWithoutCase();
     void keepsUnknownSections();
+    void readsTheScoringSchemeAsThePreferences_data();
+    void readsTheScoringSchemeAsThePreferences();
+    void savesTheScoringSchemeOnceChanged();
     void refusedWriteKeepsTheOldFile_data();
     void refusedWriteKeepsTheOldFile();
     void refusedWriteAsOtherUser_data();
@@ -430,6 +433,65 @@ void TestResultsFile::keepsUnknownSections()
     QVERIFY(!saved.contains("Note="));
     QVERIFY(saved.contains("[GROUP A]\nGame1=1-0\nGame2=-\n"));
     QCOMPARE(saved.count('['), 15);
+}
+
+void TestResultsFile::readsTheScoringSchemeAsThePreferences_data()
+{
+    QTest::addColumn<QByteArray>("section");
+    QTest::addColumn<QList<int>>("scheme"); // in the order of ScoringKeys
+    const QList<int> defaults{3, 2, 1, 1, 2, 3, 4, 5};
+    QTest::newRow("no section") << QByteArray() << defaults;
+    QTest::newRow("every key") << QByteArray("[SCORING]\nExact=5\nGoalDifference=4\nOutcome=0\nFinal8Team=2\n"
+                                             "Final4Team=3\nFinal2Team=4\nFinalTeam=6\nChampion=10\n")
+                               << QList<int>{5, 4, 0, 2, 3, 4, 6, 10};
+    // Names without regard to case, hexadecimal as for the preferences; what cannot be read, or is
+    // negative or too large, keeps its default.
+    QTest::newRow("some keys, some unreadable")
+        << QByteArray("[scoring]\nexact=0x0A\nOutcome=two\nFinal8Team=-1\nChampion=1000\nFinalTeam=999\n")
+        << QList<int>{10, 2, 1, 1, 2, 3, 999, 5};
+}
+
+void TestResultsFile::readsTheScoringSchemeAsThePreferences()
+{
+    QFETCH(QByteArray, section);
+    QFETCH(QList<int>, scheme);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"Pronosto.ini"_s);
+    QVERIFY(writeBytes(path, normalFile(section)));
+    Harness h(path);
+    QCOMPARE(h.file.ReadAll(), ReadOutcome::Loaded);
+    QList<int> read;
+    for (const ScoringKey &key : ScoringKeys)
+        read << h.preferences.Scoring.*key.field;
+    QCOMPARE(read, scheme);
+}
+
+void TestResultsFile::savesTheScoringSchemeOnceChanged()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"Pronosto.ini"_s);
+    QVERIFY(writeBytes(path, normalFile("[GROUP A]\nGame1=1-0\n")));
+    Harness h(path);
+    QCOMPARE(h.file.ReadAll(), ReadOutcome::Loaded);
+    QVERIFY(!h.file.isDirty());
+    h.preferences.Scoring.Exact = 7;
+    h.preferences.Scoring.Champion = 0;
+    QVERIFY(h.file.isDirty());
+    QVERIFY(h.file.SaveAll());
+    QVERIFY(!h.file.isDirty());
+    const QByteArray saved = readBytes(path);
+    QVERIFY2(saved.endsWith("[FINAL]\nGame1=-\nGame1Apk=\nGame1Bpk=\n[SCORING]\nExact=7\nGoalDifference=2\n"
+                            "Outcome=1\nFinal8Team=1\nFinal4Team=2\nFinal2Team=3\nFinalTeam=4\nChampion=0\n"),
+             saved.constData());
+
+    Harness again(path);
+    QCOMPARE(again.file.ReadAll(), ReadOutcome::Loaded);
+    QVERIFY(again.preferences.Scoring == h.preferences.Scoring);
+
+    // Back to the defaults, which a missing section reads as: the section goes.
+    again.preferences.Scoring = ScoringScheme();
+    QVERIFY(again.file.SaveAll());
+    QVERIFY(!readBytes(path).contains("SCORING"));
 }
 
 void TestResultsFile::refusedWriteKeepsTheOldFile_data()
