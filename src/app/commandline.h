@@ -10,6 +10,9 @@ enum class Action {
     Window,   // the main window (no command)
     Report,   // --report [OUT]
     Schedule, // --schedule
+    Explain,  // --explain
+    ActualResults, // --actual-results OUT
+    Score,    // --score FILE...
     Help,     // --help
     Version,  // --version
     Error,    // a command line that cannot be run: errorText says why
@@ -20,6 +23,11 @@ struct CommandLine
     Action action = Action::Window;
     QString resultsPath;  // --results FILE; empty: the usual results file
     QString reportOutput; // --report OUT; empty or "-": standard output
+    QString actualResultsOutput; // --actual-results OUT
+    QStringList scoreFiles;      // --score FILE...
+    QString actualPath;          // --actual FILE; empty: the built-in actual results
+    QString schemePath;          // --scheme FILE; empty: the default scoring scheme
+    bool csv = false;            // --csv
     QString errorText;
 };
 

@@ -2,10 +2,12 @@
 
 #include "files/outputfile.h"
 #include "lang/translator.h"
+#include "model/explanation.h"
 #include "model/tournament.h"
 #include "outputs/report.h"
 #include "outputs/schedule.h"
 #include "persistence/resultsfile.h"
+#include "scoring/pool.h"
 #include "version.h"
 
 #include <QCoreApplication>
@@ -116,6 +118,117 @@ int runSchedule(const QString &resultsPath)
     return ExitOk;
 }
 
+// For each group whose table was written: one line per place, tab-separated: the group's letter,
+// the place, the name, what separates the team from the next one with both figures, and for the
+// tie criteria the tie block's teams.
+int runExplain(const QString &resultsPath)
+{
+    LoadedState state;
+    if (const int status = load(state, resultsPath); status != ExitOk)
+        return status;
+    QString text;
+    for (int group = 0; group < GroupCount; ++group) {
+        const auto separations = explainGroup(state.tournament, group);
+        if (!separations)
+            continue;
+        for (int place = 1; place <= PlacesPerGroup; ++place) {
+            QString reason, upper, lower, concerned;
+            if (place < PlacesPerGroup) {
+                const Separation &s = (*separations)[static_cast<size_t>(place - 1)];
+                reason = criterionWord(s.criterion).toString();
+                if (s.criterion != Criterion::Level) {
+                    upper = QString::number(s.upper);
+                    lower = QString::number(s.lower);
+                }
+                QStringList names;
+                for (int p : s.concerned)
+                    names << state.tournament.groupName(group, p);
+                concerned = names.join(u',');
+            }
+            text += groupLetter(group) % u'\t' % QString::number(place) % u'\t'
+                    % state.tournament.groupName(group, place) % u'\t' % reason % u'\t' % upper % u'\t' % lower
+                    % u'\t' % concerned % u'\n';
+        }
+    }
+    if (!writeStandardOutput(text.toUtf8())) {
+        printError(u"unable to write the explanation to standard output."_s);
+        return ExitFailure;
+    }
+    return ExitOk;
+}
+
+int runActualResults(const QString &output)
+{
+    // Read like any results file, written like a save: the preferences the built-in file holds
+    // (English, no favourite, Korea/Japan time) and every box.
+    LoadedState state;
+    ResultsFile file(state.translator);
+    file.setPath(scoring::actualResultsPath());
+    if (file.ReadAll() != ReadOutcome::Loaded) {
+        printError(u"the built-in actual results cannot be read."_s);
+        return ExitFailure;
+    }
+    if (const files::WriteResult written = files::writeFile(output, file.fileContent()); !written) {
+        printError(written.detailedMessage());
+        return ExitFailure;
+    }
+    return ExitOk;
+}
+
+int runScore(const CommandLine &command)
+{
+    const auto modelErrorOf = [](const QString &path) {
+        return [name = scoring::poolName(path)](const QString &message) { printError(name % u": "_s % message); };
+    };
+    const auto problemText = [](const QString &path, scoring::LoadProblem problem) {
+        return problem == scoring::LoadProblem::Missing
+                   ? u"no results file at %1."_s.arg(shown(path))
+                   : u"%1 holds no saved results (a first run)."_s.arg(shown(path));
+    };
+
+    scoring::TournamentFacts actual;
+    if (command.actualPath.isEmpty()) {
+        actual = scoring::actualFacts();
+    } else {
+        const scoring::LoadedFile loaded = scoring::loadResults(command.actualPath, modelErrorOf(command.actualPath));
+        if (loaded.problem != scoring::LoadProblem::None) {
+            printError(problemText(command.actualPath, loaded.problem));
+            return ExitUsage;
+        }
+        actual = loaded.facts;
+    }
+    ScoringScheme scheme;
+    if (!command.schemePath.isEmpty()) {
+        const std::optional<ScoringScheme> read = scoring::readScheme(command.schemePath);
+        if (!read) {
+            printError(u"no results file at %1 to take the scoring scheme from."_s.arg(shown(command.schemePath)));
+            return ExitUsage;
+        }
+        scheme = *read;
+    }
+
+    std::vector<scoring::PoolEntry> pool;
+    pool.reserve(static_cast<size_t>(command.scoreFiles.size()));
+    for (const QString &path : command.scoreFiles) {
+        const scoring::LoadedFile loaded = scoring::loadResults(path, modelErrorOf(path));
+        if (loaded.problem != scoring::LoadProblem::None) {
+            printError(problemText(path, loaded.problem) + u" It is left out."_s);
+            continue;
+        }
+        pool.push_back({scoring::poolName(path), path, scoring::score(loaded.facts, actual, scheme), 0});
+    }
+    if (pool.empty()) {
+        printError(u"no predictions to score."_s);
+        return ExitUsage;
+    }
+    scoring::rankPool(pool);
+    if (!writeStandardOutput(command.csv ? scoring::poolCsv(pool) : scoring::poolText(pool))) {
+        printError(u"unable to write the scores to standard output."_s);
+        return ExitFailure;
+    }
+    return ExitOk;
+}
+
 } // namespace
 
 void printError(const QString &text)
@@ -147,6 +260,12 @@ int runCommand(const CommandLine &command)
         return runReport(command, resultsPath);
     case Action::Schedule:
         return runSchedule(resultsPath);
+    case Action::Explain:
+        return runExplain(resultsPath);
+    case Action::ActualResults:
+        return runActualResults(command.actualResultsOutput);
+    case Action::Score:
+        return runScore(command);
     case Action::Window:
         break; // main() runs the window part for this, never inside a QCoreApplication
     }

@@ -65,6 +65,10 @@ void TestWindowPart::commandsLoadNoWindowLibrary_data()
     const QString results = UiData + u"/complete.ini"_s;
     QTest::newRow("--report") << QStringList{u"--report"_s, u"--results"_s, results} << 0;
     QTest::newRow("--schedule") << QStringList{u"--schedule"_s, u"--results"_s, results} << 0;
+    QTest::newRow("--explain") << QStringList{u"--explain"_s, u"--results"_s, results} << 0;
+    QTest::newRow("--score") << QStringList{u"--score"_s, results, results, u"--csv"_s} << 0;
+    static const QTemporaryDir out;
+    QTest::newRow("--actual-results") << QStringList{u"--actual-results"_s, out.filePath(u"actual.ini"_s)} << 0;
     QTest::newRow("--help") << QStringList{u"--help"_s} << 0;
     QTest::newRow("--version") << QStringList{u"--version"_s} << 0;
     QTest::newRow("bad command line") << QStringList{u"--no-such-command"_s} << 2;

@@ -1,0 +1,355 @@
+// The headless commands of the explanations and the scoring: --explain, --actual-results and
+// --score, run as a user would run the built program.
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString Program = QStringLiteral(PRONOSTO_BINARY_DIR "/pronosto");
+
+QString dataFile(const QString &name)
+{
+    return QStringLiteral(PRONOSTO_TEST_DATA) + u'/' + name;
+}
+
+QByteArray readBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+struct Run
+{
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+Run run(const QString &program, const QStringList &arguments, const QByteArray &input = QByteArray())
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(u"DISPLAY"_s);
+    env.remove(u"WAYLAND_DISPLAY"_s);
+    env.remove(u"QT_QPA_PLATFORM"_s);
+    env.insert(u"LC_ALL"_s, u"C"_s);
+    process.setProcessEnvironment(env);
+    process.start(program, arguments);
+    if (!input.isNull()) {
+        process.write(input);
+        process.closeWriteChannel();
+    }
+    Run result;
+    if (!process.waitForFinished(60000))
+        return result;
+    result.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.out = process.readAllStandardOutput();
+    result.err = process.readAllStandardError();
+    return result;
+}
+
+// A results file in English with group A's results "a-b" for matches 1..6 (a side may be empty).
+QByteArray groupAFile(const QStringList &results)
+{
+    QByteArray file = "[PREFERENCES]\nLanguage=0\nFavorite=0\nTimeZone=0\nGMT=x35\nFirstTime=0\n[GROUP A]\n";
+    for (int m = 1; m <= results.size(); ++m)
+        file += "Game" + QByteArray::number(m) + '=' + results[m - 1].toUtf8() + '\n';
+    return file;
+}
+
+} // namespace
+
+class TestPoolCommands : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void explainGroupA_data();
+    void explainGroupA();
+    void explainsEveryWrittenTableInTheFilesLanguage();
+    void explainNeedsSavedResults();
+    void actualResultsAreAResultsFile();
+    void actualResultsFailsOnAnUnwritableOutput();
+    void scoresAPool();
+    void scoresAsCsvThatPythonReads();
+    void scoresAgainstAnotherActualAndScheme();
+    void scoresNothingWithoutPredictions();
+    void badCommandLines_data();
+    void badCommandLines();
+
+private:
+    QString save(const QString &name, const QByteArray &bytes);
+
+    QTemporaryDir m_dir;
+    QByteArray m_actual;
+};
+
+QString TestPoolCommands::save(const QString &name, const QByteArray &bytes)
+{
+    const QString path = m_dir.filePath(name);
+    if (!writeBytes(path, bytes))
+        qFatal("cannot write %s", qUtf8Printable(path));
+    return path;
+}
+
+void TestPoolCommands::initTestCase()
+{
+    QVERIFY(QFile::exists(Program));
+    QVERIFY(m_dir.isValid());
+    const QString out = m_dir.filePath(u"actual.ini"_s);
+    const Run r = run(Program, {u"--actual-results"_s, out});
+    QCOMPARE(r.status, 0);
+    m_actual = readBytes(out);
+    QVERIFY(!m_actual.isEmpty());
+}
+
+void TestPoolCommands::explainGroupA_data()
+{
+    QTest::addColumn<QStringList>("results");
+    QTest::addColumn<QByteArray>("explanation");
+    QTest::newRow("two ties on different points")
+        << QStringList{u"1-0"_s, u"0-1"_s, u"0-1"_s, u"0-1"_s, u"1-0"_s, u"1-0"_s}
+        << QByteArray("A\t1\tSenegal\ttie-points\t3\t0\tSenegal,Denmark\n"
+                      "A\t2\tDenmark\tpoints\t6\t3\t\n"
+                      "A\t3\tUruguay\ttie-points\t3\t0\tUruguay,France\n"
+                      "A\t4\tFrance\t\t\t\t\n");
+    QTest::newRow("perfect circle")
+        << QStringList{u"1-0"_s, u"0-1"_s, u"0-1"_s, u"1-0"_s, u"1-0"_s, u"1-0"_s}
+        << QByteArray("A\t1\tFrance\tlevel\t\t\t\n"
+                      "A\t2\tDenmark\tlevel\t\t\t\n"
+                      "A\t3\tSenegal\tpoints\t6\t0\t\n"
+                      "A\t4\tUruguay\t\t\t\t\n");
+    QTest::newRow("three on points, two of them level")
+        << QStringList{u"0-1"_s, u"0-2"_s, u"2-1"_s, u"2-1"_s, u"0-1"_s, u"2-0"_s}
+        << QByteArray("A\t1\tDenmark\ttie-points\t3\t0\tDenmark,Senegal\n"
+                      "A\t2\tSenegal\tgoal-difference\t2\t1\t\n"
+                      "A\t3\tFrance\tpoints\t6\t0\t\n"
+                      "A\t4\tUruguay\t\t\t\t\n");
+    QTest::newRow("two pairs on the same points")
+        << QStringList{u"1-2"_s, u"1-2"_s, u"0-0"_s, u"0-0"_s, u"0-1"_s, u"1-2"_s}
+        << QByteArray("A\t1\tSenegal\tlevel\t\t\t\n"
+                      "A\t2\tUruguay\tgoals-scored\t3\t2\t\n"
+                      "A\t3\tFrance\tlevel\t\t\t\n"
+                      "A\t4\tDenmark\t\t\t\t\n");
+    QTest::newRow("no result entered")
+        << QStringList{u"1-"_s}
+        << QByteArray("A\t1\tFrance\tlevel\t\t\t\n"
+                      "A\t2\tDenmark\tlevel\t\t\t\n"
+                      "A\t3\tSenegal\tlevel\t\t\t\n"
+                      "A\t4\tUruguay\t\t\t\t\n");
+    QTest::newRow("three teams form the block")
+        << QStringList{u"1-0"_s, u"0-3"_s, u"0-2"_s, u"3-1"_s, u"1-0"_s, u"2-1"_s}
+        << QByteArray("A\t1\tSenegal\ttie-goal-difference\t1\t0\tSenegal,France,Denmark\n"
+                      "A\t2\tFrance\ttie-goal-difference\t0\t-1\tSenegal,France,Denmark\n"
+                      "A\t3\tDenmark\tpoints\t6\t0\t\n"
+                      "A\t4\tUruguay\t\t\t\t\n");
+    // Groups whose boxes were never filled print nothing.
+    QTest::newRow("nothing entered") << QStringList{u"-"_s} << QByteArray();
+}
+
+void TestPoolCommands::explainGroupA()
+{
+    QFETCH(QStringList, results);
+    QFETCH(QByteArray, explanation);
+    const Run r = run(Program, {u"--explain"_s, u"--results"_s, save(u"groupa.ini"_s, groupAFile(results))});
+    QCOMPARE(r.err, QByteArray());
+    QCOMPARE(r.status, 0);
+    QCOMPARE(r.out, explanation);
+}
+
+void TestPoolCommands::explainsEveryWrittenTableInTheFilesLanguage()
+{
+    const Run real = run(Program, {u"--explain"_s, u"--results"_s, save(u"real.ini"_s, m_actual)});
+    QCOMPARE(real.status, 0);
+    const QList<QByteArray> lines = real.out.split('\n');
+    QCOMPARE(lines.size(), 32 + 1);
+    QCOMPARE(lines[5], "B\t2\tParaguay\tgoals-scored\t6\t5\t"_ba);
+    QCOMPARE(lines[20], "F\t1\tSweden\tgoals-scored\t4\t2\t"_ba);
+    QCOMPARE(lines[26], "G\t3\tCroatia\tgoal-difference\t-1\t-2\t"_ba);
+
+    QByteArray french = m_actual;
+    french.replace("Language=0", "Language=2");
+    const Run fr = run(Program, {u"--explain"_s, u"--results"_s, save(u"reel.ini"_s, french)});
+    QCOMPARE(fr.status, 0);
+    QCOMPARE(fr.out.split('\n')[5], "B\t2\tParaguay\tgoals-scored\t6\t5\t"_ba);
+    QCOMPARE(fr.out.split('\n')[6], "B\t3\tAfrique du Sud\tpoints\t4\t0\t"_ba);
+}
+
+void TestPoolCommands::explainNeedsSavedResults()
+{
+    const Run missing = run(Program, {u"--explain"_s, u"--results"_s, m_dir.filePath(u"none.ini"_s)});
+    QCOMPARE(missing.status, 2);
+    QCOMPARE(missing.out, QByteArray());
+    const Run firstRun = run(Program, {u"--explain"_s, u"--results"_s, save(u"first.ini"_s, "[PREFERENCES]\n")});
+    QCOMPARE(firstRun.status, 2);
+    QVERIFY(firstRun.err.contains("first run"));
+}
+
+void TestPoolCommands::actualResultsAreAResultsFile()
+{
+    // English, no favourite, Korea/Japan time, saved; every box of 2002.
+    QVERIFY2(m_actual.startsWith("[PREFERENCES]\nLanguage=0\nFavorite=0\nTimeZone=0\nGMT=x35\nFirstTime=0\n"
+                                 "[GROUP A]\nGame1=0-1\nGame2=1-2\n"),
+             m_actual.constData());
+    QVERIFY(m_actual.contains("[FINAL 8]\nGame1=1-0\n"));
+    QVERIFY(m_actual.contains("Game4=1-1\nGame4Apk=3\nGame4Bpk=2\n"));
+    QVERIFY(m_actual.contains("[FINAL 4]\nGame1=1-2\nGame1Apk=\nGame1Bpk=\nGame2=1-0\nGame2Apk=\nGame2Bpk=\n"
+                              "Game3=0-0\nGame3Apk=3\nGame3Bpk=5\n"));
+    QVERIFY(m_actual.endsWith("[FINAL]\nGame1=0-2\nGame1Apk=\nGame1Bpk=\n"));
+    QVERIFY(!m_actual.contains("SCORING"));
+
+    // The report of the real tournament, from the file as from any other.
+    const Run report = run(Program, {u"--report"_s, u"--results"_s, m_dir.filePath(u"actual.ini"_s)});
+    QCOMPARE(report.status, 0);
+    QCOMPARE(report.out, readBytes(dataFile(u"report_actual_en.txt"_s)));
+
+    // Written again over an existing file, whole.
+    const QString out = save(u"over.ini"_s, QByteArray(4096, 'x'));
+    QCOMPARE(run(Program, {u"--actual-results"_s, out}).status, 0);
+    QCOMPARE(readBytes(out), m_actual);
+}
+
+void TestPoolCommands::actualResultsFailsOnAnUnwritableOutput()
+{
+    const QString out = m_dir.filePath(u"no/such/folder/actual.ini"_s);
+    const Run r = run(Program, {u"--actual-results"_s, out});
+    QCOMPARE(r.status, 1);
+    const QByteArray message = "Unable to write to " + QDir::toNativeSeparators(out).toUtf8();
+    QVERIFY2(r.err.contains(message), r.err.constData());
+    QVERIFY(!QFile::exists(m_dir.filePath(u"no"_s)));
+}
+
+void TestPoolCommands::scoresAPool()
+{
+    QByteArray french = m_actual;
+    french.replace("Language=0", "Language=2");
+    QByteArray germany = m_actual;
+    germany.replace("[FINAL]\nGame1=0-2", "[FINAL]\nGame1=1-0");
+    const QString zoe = save(u"zoe.ini"_s, m_actual);
+    const QString adam = save(u"adam.ini"_s, french);
+    const QString mia = save(u"mia.ini"_s, germany);
+    const QString never = save(u"never.ini"_s, "[PREFERENCES]\nLanguage=0\n");
+    const QString gone = m_dir.filePath(u"gone.ini"_s);
+
+    const Run r = run(Program, {u"--score"_s, zoe, never, mia, gone, adam});
+    QCOMPARE(r.status, 0);
+    // Equal points share a rank; the next rank counts the teams above.
+    QCOMPARE(r.out, QByteArray("1  adam  249  64  0  0  57\n"
+                               "1  zoe   249  64  0  0  57\n"
+                               "3  mia   241  63  0  0  52\n"));
+    const QList<QByteArray> errors = r.err.trimmed().split('\n');
+    QCOMPARE(errors.size(), 2);
+    QVERIFY2(errors[0].startsWith("pronosto: ") && errors[0].contains(QDir::toNativeSeparators(never).toUtf8())
+                 && errors[0].contains("left out"),
+             errors[0].constData());
+    QVERIFY2(errors[1].contains(QDir::toNativeSeparators(gone).toUtf8()) && errors[1].contains("left out"),
+             errors[1].constData());
+
+    // A box that holds no number is said on standard error, named by its file; the rest is scored.
+    QByteArray bad = m_actual;
+    bad.replace("[GROUP H]\nGame1=2-2", "[GROUP H]\nGame1=2-x");
+    const Run withBad = run(Program, {u"--score"_s, save(u"bad.ini"_s, bad)});
+    QCOMPARE(withBad.status, 0);
+    QVERIFY2(withBad.err.startsWith("pronosto: bad: 'x' is not a valid integer value\n"), withBad.err.constData());
+    QVERIFY(withBad.out.startsWith("1  bad  "));
+}
+
+void TestPoolCommands::scoresAsCsvThatPythonReads()
+{
+    const QString odd = save(u"O'Brien, \"Jr\".ini"_s, m_actual);
+    QByteArray small = m_actual;
+    small.replace("[GROUP A]\nGame1=0-1", "[GROUP A]\nGame1=0-3");
+    const QString plain = save(u"plain.ini"_s, small);
+    const Run r = run(Program, {u"--score"_s, u"--csv"_s, plain, odd});
+    QCOMPARE(r.status, 0);
+    QCOMPARE(r.err, QByteArray());
+    const Run parsed =
+        run(u"/usr/bin/python3"_s,
+            {u"-c"_s, u"import csv, io, json, sys\n"
+                      u"rows = list(csv.reader(io.TextIOWrapper(sys.stdin.buffer, encoding='utf-8', newline=''), "
+                      u"strict=True))\n"
+                      u"print(json.dumps(rows))\n"_s},
+            r.out);
+    QCOMPARE(parsed.status, 0);
+    const QJsonArray rows = QJsonDocument::fromJson(parsed.out).array();
+    QCOMPARE(rows.size(), 3);
+    QCOMPARE(rows[0].toArray().toVariantList(),
+             (QVariantList{u"rank"_s, u"name"_s, u"points"_s, u"exact"_s, u"goal-difference"_s, u"outcome"_s,
+                           u"teams-reached"_s}));
+    QCOMPARE(rows[1].toArray().toVariantList(),
+             (QVariantList{u"1"_s, u"O'Brien, \"Jr\""_s, u"249"_s, u"64"_s, u"0"_s, u"0"_s, u"57"_s}));
+    QCOMPARE(rows[2].toArray().toVariantList(),
+             (QVariantList{u"2"_s, u"plain"_s, u"247"_s, u"63"_s, u"0"_s, u"1"_s, u"57"_s}));
+    QVERIFY(r.out.endsWith("\r\n"));
+}
+
+void TestPoolCommands::scoresAgainstAnotherActualAndScheme()
+{
+    // A tournament under way as the actual results: group A only, in Spanish.
+    QByteArray underway = "[PREFERENCES]\nLanguage=1\nFavorite=0\nTimeZone=0\nGMT=x35\nFirstTime=0\n"
+                          "[GROUP A]\nGame1=0-1\nGame2=1-2\nGame3=1-1\nGame4=0-0\nGame5=2-0\nGame6=3-3\n";
+    const QString actual = save(u"underway.ini"_s, underway);
+    // The scheme of another file's section SCORING; unreadable keys keep their defaults.
+    const QString scheme = save(u"scheme.ini"_s, "[SCORING]\nExact=10\nFinal8Team=x\n");
+    const QString zoe = save(u"zoe.ini"_s, m_actual);
+    const Run r = run(Program, {u"--score"_s, zoe, u"--actual"_s, actual, u"--scheme"_s, scheme});
+    QCOMPARE(r.err, QByteArray());
+    QCOMPARE(r.status, 0);
+    QCOMPARE(r.out, QByteArray("1  zoe  62  6  0  0  2\n"));
+
+    const Run noActual = run(Program, {u"--score"_s, zoe, u"--actual"_s, m_dir.filePath(u"gone.ini"_s)});
+    QCOMPARE(noActual.status, 2);
+    QCOMPARE(noActual.out, QByteArray());
+    const Run noScheme = run(Program, {u"--score"_s, zoe, u"--scheme"_s, m_dir.filePath(u"gone.ini"_s)});
+    QCOMPARE(noScheme.status, 2);
+    QCOMPARE(noScheme.out, QByteArray());
+}
+
+void TestPoolCommands::scoresNothingWithoutPredictions()
+{
+    const Run r = run(Program, {u"--score"_s, m_dir.filePath(u"gone.ini"_s), save(u"first.ini"_s, "")});
+    QCOMPARE(r.status, 2);
+    QCOMPARE(r.out, QByteArray());
+    QCOMPARE(r.err.trimmed().split('\n').size(), 3);
+}
+
+void TestPoolCommands::badCommandLines_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("csv without score") << QStringList{u"--csv"_s};
+    QTest::newRow("actual without score") << QStringList{u"--actual"_s, u"a.ini"_s, u"--report"_s};
+    QTest::newRow("score without files") << QStringList{u"--score"_s, u"--csv"_s};
+    QTest::newRow("score with results") << QStringList{u"--score"_s, u"a.ini"_s, u"--results"_s, u"b.ini"_s};
+    QTest::newRow("two commands") << QStringList{u"--explain"_s, u"--score"_s, u"a.ini"_s};
+    QTest::newRow("actual results without OUT") << QStringList{u"--actual-results"_s};
+    QTest::newRow("actual results and a stray file") << QStringList{u"--actual-results"_s, u"a.ini"_s, u"b.ini"_s};
+    QTest::newRow("explain with a stray file") << QStringList{u"--explain"_s, u"a.ini"_s};
+}
+
+void TestPoolCommands::badCommandLines()
+{
+    QFETCH(QStringList, arguments);
+    const Run r = run(Program, arguments);
+    QCOMPARE(r.status, 2);
+    QCOMPARE(r.out, QByteArray());
+    QVERIFY2(r.err.startsWith("pronosto: "), r.err.constData());
+    QVERIFY(r.err.contains("Usage: "));
+}
+
+QTEST_GUILESS_MAIN(TestPoolCommands)
+#include "test_pool_commands.moc"
