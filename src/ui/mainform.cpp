@@ -147,6 +147,8 @@ void TMainForm::FormCreate()
     m_results->ReadAll();
     bindSlots();
     m_translator->ApplyLanguage();
+    m_tableHintsDirty = 0xFFu;
+    refreshTableHints();
 }
 
 QObject *TMainForm::control(const QString &name) const
@@ -356,12 +358,20 @@ void TMainForm::bindSlots()
     // Every label and box inside a panel takes part in the favourite's colouring.
     m_colourables.clear();
     m_colourables.reserve(static_cast<size_t>(m_controls.panelTexts.size()));
-    for (QWidget *widget : std::as_const(m_controls.panelTexts))
-        m_colourables.push_back({widget, qobject_cast<QLabel *>(widget), qobject_cast<QLineEdit *>(widget)});
+    m_colourableOfSlot.assign(static_cast<size_t>(slot::Count), -1);
+    for (QWidget *widget : std::as_const(m_controls.panelTexts)) {
+        if (const SlotId id = slot::find(widget->objectName()); id >= 0)
+            m_colourableOfSlot[static_cast<size_t>(id)] = static_cast<int>(m_colourables.size());
+        m_colourables.push_back({widget, qobject_cast<QLabel *>(widget), qobject_cast<QLineEdit *>(widget),
+                                 DefaultColour, QColor(), QColor()});
+    }
 }
 
 void TMainForm::applySlotText(SlotId id, const QString &text)
 {
+    // A group's table changed: its names' hints follow once the write is done.
+    if (id < slot::KnockoutBase && id % slot::PerGroup >= slot::groupName(0, 1))
+        m_tableHintsDirty |= 1u << (id / slot::PerGroup);
     const Binding &b = m_bindings[static_cast<size_t>(id)];
     if (b.edit) {
         if (b.edit->text() != text) {
@@ -399,6 +409,9 @@ void TMainForm::writeFinished()
 {
     if (m_highlightPending)
         HighlightFavoriteTeam();
+    refreshTableHints();
+    if (m_comparing)
+        refreshComparison();
 }
 
 // --- Errors -------------------------------------------------------------------------------------
@@ -433,15 +446,27 @@ void TMainForm::setPanelColour(Colourable &c, int colour)
     if (c.colour == colour)
         return;
     c.colour = colour;
-    if (colour == DefaultColour) {
+    applyPalette(c);
+}
+
+void TMainForm::applyPalette(Colourable &c)
+{
+    if (c.colour == DefaultColour && !c.background.isValid()) {
         c.widget->setPalette(QPalette());
         return;
     }
-    const QColor rgb = colour == FavouriteBlue ? QColor(0, 0, 255) : QColor(255, 0, 0);
-    QPalette p = c.widget->palette();
+    QPalette p;
     // Disabled controls keep their greyed text.
-    p.setColor(QPalette::Active, c.widget->foregroundRole(), rgb);
-    p.setColor(QPalette::Inactive, c.widget->foregroundRole(), rgb);
+    const QPalette::ColorGroup groups[] = {QPalette::Active, QPalette::Inactive};
+    for (QPalette::ColorGroup group : groups) {
+        if (c.background.isValid()) {
+            p.setColor(group, QPalette::Base, c.background);
+            p.setColor(group, QPalette::Text, c.backgroundText);
+        }
+        if (c.colour != DefaultColour)
+            p.setColor(group, c.widget->foregroundRole(),
+                       c.colour == FavouriteBlue ? QColor(0, 0, 255) : QColor(255, 0, 0));
+    }
     c.widget->setPalette(p);
 }
 
@@ -571,6 +596,11 @@ void TMainForm::Options1Click()
 {
     showOptionsDialog();
     m_tournament.SetFirstTimeGroups();
+    // The language may have changed while the tables did not.
+    m_tableHintsDirty = 0xFFu;
+    refreshTableHints();
+    if (m_comparing)
+        refreshComparison();
 }
 
 void TMainForm::Schedule1Click()

@@ -8,6 +8,7 @@
 #include "ui/panels.h"
 #include "ui/prompter.h"
 
+#include <QColor>
 #include <QHash>
 #include <QMainWindow>
 #include <QStringList>
@@ -80,6 +81,14 @@ public:
     void VenueFormSetup(int venueTag);
     void CountryWebLink(int tag);
     void ChampionClick();
+    // The actual results and the scoring of predictions.
+    void FillInActual1Click();
+    void CompareActual1Click(bool checked);
+    void Scoring1Click();
+    void ScorePredictions1Click();
+    bool isComparing() const { return m_comparing; }
+    // The comparison's status line (empty while not comparing).
+    QString compareStatusText() const;
 
     // Shows the preferences dialog modally (the first run's and the Options menu's).
     void showOptionsDialog();
@@ -126,9 +135,19 @@ private:
         QLabel *label;
         QLineEdit *edit;
         int colour = 0;
+        QColor background; // the comparison's, for a score box; invalid for none
+        QColor backgroundText;
         QString text() const;
     };
     void setPanelColour(Colourable &c, int colour);
+    void applyPalette(Colourable &c);
+    // The hints of the group tables' names, for the groups whose table changed.
+    void refreshTableHints();
+    // The comparison's colours, hints and status line, after any change of the boxes.
+    void refreshComparison();
+    void clearComparison();
+    // The match hint the language gave a label, with the comparison's line when there is one.
+    void setMatchHint(SlotId label, const QString &compareLine);
 
     // The start-up sequence (FormCreate).
     void FormCreate();
@@ -150,6 +169,11 @@ private:
     TeamNameLabel *m_champion = nullptr;
     QLabel *m_championLabel = nullptr;
     QScrollArea *m_scroll = nullptr;
+
+    std::vector<int> m_colourableOfSlot; // index into m_colourables by slot id, -1 for none
+    unsigned m_tableHintsDirty = 0xFFu;  // one bit per group
+    bool m_comparing = false;
+    QLabel *m_compareStatus = nullptr;
 
     bool m_highlightPending = false;
     bool m_exitApproved = false;

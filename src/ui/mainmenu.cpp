@@ -138,6 +138,9 @@ void TMainForm::buildMenus()
     addItem(file, u"Clear1"_s, u"&Clear"_s, &TMainForm::ClearAllButtonClick);
     addItem(file, u"Save1"_s, u"&Save"_s, &TMainForm::SaveButtonClick);
     file->addSeparator();
+    addItem(file, u"FillInActual1"_s, u"Fill &In the Actual Results"_s, &TMainForm::FillInActual1Click);
+    addItem(file, u"ScorePredictions1"_s, u"Score Pre&dictions..."_s, &TMainForm::ScorePredictions1Click);
+    file->addSeparator();
     addItem(file, u"Report1"_s, u"&Print Report"_s, &TMainForm::Report1Click);
     file->addSeparator();
     addItem(file, u"Exit1"_s, u"&Exit"_s, &TMainForm::OKButtonClick);
@@ -148,6 +151,10 @@ void TMainForm::buildMenus()
     // View
     QMenu *view = addMenu(bar, u"View1"_s, u"&View"_s);
     addItem(view, u"Schedule1"_s, u"&Game Schedule"_s, &TMainForm::Schedule1Click);
+    view->addSeparator();
+    addItem(view, u"CompareActual1"_s, u"&Compare with the Actual Results"_s, &TMainForm::CompareActual1Click)
+        ->setCheckable(true);
+    addItem(view, u"Scoring1"_s, u"Sc&oring..."_s, &TMainForm::Scoring1Click);
     view->addSeparator();
     QMenu *stadiums = addMenu(view, u"Stadiums1"_s, u"&Venues"_s);
     QMenu *korea = addMenu(stadiums, lang::KoreaMenuName, u"&Korea"_s);

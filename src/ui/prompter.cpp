@@ -64,18 +64,36 @@ std::optional<PrintChoice> Prompter::choosePrinter(QWidget *parent, const PrintC
 
 QString Prompter::saveFileName(QWidget *parent, const QString &initialPath)
 {
+    return saveFileAs(parent, initialPath, u"Text file (*.txt)"_s, u"txt"_s);
+}
+
+QString Prompter::saveFileAs(QWidget *parent, const QString &initialPath, const QString &nameFilter,
+                             const QString &suffix)
+{
     QFileDialog dialog(parent);
     dialog.setObjectName(u"SaveDlg"_s);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(u"Text file (*.txt)"_s);
-    dialog.setDefaultSuffix(u"txt"_s);
+    dialog.setNameFilter(nameFilter);
+    dialog.setDefaultSuffix(suffix);
     const QFileInfo initial(initialPath);
     dialog.setDirectory(initial.absolutePath());
     dialog.selectFile(initial.fileName());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
+}
+
+QStringList Prompter::openFileNames(QWidget *parent, const QString &folder, const QString &title,
+                                    const QString &nameFilter)
+{
+    QFileDialog dialog(parent, title, folder, nameFilter);
+    dialog.setObjectName(u"OpenDlg"_s);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles();
 }
 
 } // namespace pronosto::ui

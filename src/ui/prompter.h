@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -37,6 +38,13 @@ public:
     virtual std::optional<PrintChoice> choosePrinter(QWidget *parent, const PrintChoice &last);
     // The report's save dialog, starting on `initialPath` (folder and file name); empty when cancelled.
     virtual QString saveFileName(QWidget *parent, const QString &initialPath);
+    // A save dialog for another kind of file: its name filter ("CSV file (*.csv)") and the suffix
+    // added to a name typed without one; empty when cancelled.
+    virtual QString saveFileAs(QWidget *parent, const QString &initialPath, const QString &nameFilter,
+                               const QString &suffix);
+    // An open dialog that picks one or more existing files in `folder`; empty when cancelled.
+    virtual QStringList openFileNames(QWidget *parent, const QString &folder, const QString &title,
+                                      const QString &nameFilter);
 };
 
 // Message texts use a CR between lines; message boxes and hints want LF.

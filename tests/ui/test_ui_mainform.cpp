@@ -115,8 +115,11 @@ void TestMainForm::menuTree()
         return items;
     };
     QCOMPARE(itemNames(u"File1"_s),
-             (QStringList{u"Clear1"_s, u"Save1"_s, u"-"_s, u"Report1"_s, u"-"_s, u"Exit1"_s}));
-    QCOMPARE(itemNames(u"View1"_s), (QStringList{u"Schedule1"_s, u"-"_s, u"Stadiums1"_s, u"-"_s, u"Internet1"_s}));
+             (QStringList{u"Clear1"_s, u"Save1"_s, u"-"_s, u"FillInActual1"_s, u"ScorePredictions1"_s, u"-"_s,
+                          u"Report1"_s, u"-"_s, u"Exit1"_s}));
+    QCOMPARE(itemNames(u"View1"_s), (QStringList{u"Schedule1"_s, u"-"_s, u"CompareActual1"_s, u"Scoring1"_s, u"-"_s,
+                                                 u"Stadiums1"_s, u"-"_s, u"Internet1"_s}));
+    QVERIFY(f->find<QAction>(u"CompareActual1"_s)->isCheckable());
     QCOMPARE(itemNames(u"Stadiums1"_s), (QStringList{u"Korea1"_s, u"Japan2"_s}));
     QCOMPARE(itemNames(u"Korea1"_s),
              (QStringList{u"Busan1"_s, u"Daegu1"_s, u"Daejeon1"_s, u"Gwangju1"_s, u"Incheon1"_s, u"Jeonju1"_s,

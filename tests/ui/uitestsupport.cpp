@@ -49,6 +49,19 @@ QString ScriptedPrompter::saveFileName(QWidget *, const QString &initialPath)
     return fileNames.isEmpty() ? QString() : fileNames.takeFirst();
 }
 
+QString ScriptedPrompter::saveFileAs(QWidget *parent, const QString &initialPath, const QString &nameFilter,
+                                     const QString &)
+{
+    fileFilters << nameFilter;
+    return saveFileName(parent, initialPath);
+}
+
+QStringList ScriptedPrompter::openFileNames(QWidget *, const QString &folder, const QString &, const QString &)
+{
+    openFolders << folder;
+    return openFiles.isEmpty() ? QStringList() : openFiles.takeFirst();
+}
+
 QString WindowFixture::resultsPath() const
 {
     return dir.filePath(u"Pronosto.ini"_s);

@@ -29,9 +29,13 @@ public:
     // The print dialog's next answers; nothing left means cancelled.
     QList<std::optional<PrintChoice>> printChoices;
     QList<PrintChoice> printOffers; // what the print dialog was opened with
-    // The save dialog's next answers; nothing left means cancelled.
+    // The save dialog's next answers (the report's and the others); nothing left means cancelled.
     QStringList fileNames;
     QStringList fileOffers; // initial paths
+    QStringList fileFilters; // the name filters of saveFileAs
+    // The open dialog's next answers; nothing left means cancelled.
+    QList<QStringList> openFiles;
+    QStringList openFolders; // the folders it was opened in
 
     Answer askYesNoCancel(QWidget *parent, const QString &text) override;
     Answer warnYesNo(QWidget *parent, const QString &text) override;
@@ -39,6 +43,10 @@ public:
     int execDialog(QDialog &dialog) override;
     std::optional<PrintChoice> choosePrinter(QWidget *parent, const PrintChoice &last) override;
     QString saveFileName(QWidget *parent, const QString &initialPath) override;
+    QString saveFileAs(QWidget *parent, const QString &initialPath, const QString &nameFilter,
+                       const QString &suffix) override;
+    QStringList openFileNames(QWidget *parent, const QString &folder, const QString &title,
+                              const QString &nameFilter) override;
 };
 
 // A results file in a temporary folder and a main window built on it.

@@ -1,0 +1,269 @@
+// The main window's part in the explanations of the tables, the actual results and the scoring of
+// predictions. The core computes everything; the window shows it.
+
+#include "ui/mainform.h"
+
+#include "files/outputfile.h"
+#include "lang/explanationhint.h"
+#include "lang/scoringtexts.h"
+#include "scoring/pool.h"
+#include "ui/comparecolours.h"
+#include "ui/scoreedit.h"
+#include "ui/scoringforms.h"
+#include "widgets/busycursor.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QStatusBar>
+
+using namespace Qt::StringLiterals;
+
+namespace pronosto::ui {
+
+namespace {
+
+// The slots of a match by its scoring index: its two score boxes and its two team-name labels.
+struct MatchControls
+{
+    SlotId score1, score2, label1, label2;
+};
+
+MatchControls matchControls(int index)
+{
+    constexpr int GroupMatches = GroupCount * GroupMatchCount;
+    if (index < GroupMatches) {
+        const int group = index / GroupMatchCount;
+        const int match = index % GroupMatchCount + 1;
+        return {slot::groupScore(group, match, 1), slot::groupScore(group, match, 2),
+                slot::fixtureLabel(group, match, 1), slot::fixtureLabel(group, match, 2)};
+    }
+    for (Stage stage : AllStages) {
+        for (int match = 1; match <= matchCount(stage); ++match) {
+            if (scoring::matchIndex(stage, match) == index)
+                return {slot::knockoutScore(stage, match, 1), slot::knockoutScore(stage, match, 2),
+                        slot::knockoutName(stage, match, 1), slot::knockoutName(stage, match, 2)};
+        }
+    }
+    Q_UNREACHABLE();
+    return {};
+}
+
+const std::array<MatchControls, scoring::MatchCount> &allMatchControls()
+{
+    static const std::array<MatchControls, scoring::MatchCount> controls = [] {
+        std::array<MatchControls, scoring::MatchCount> all{};
+        for (int i = 0; i < scoring::MatchCount; ++i)
+            all[size_t(i)] = matchControls(i);
+        return all;
+    }();
+    return controls;
+}
+
+QString text(const lang::Trilingual &t, int language)
+{
+    return t.text(lang::languageColumn(language));
+}
+
+void setHintIfChanged(QWidget *widget, const QString &hint)
+{
+    const QString shown = displayLines(hint);
+    if (widget->toolTip() != shown)
+        widget->setToolTip(shown);
+}
+
+// "Actual result 1-1 pen. 3-2: 3 points (exact score)".
+QString compareLine(const MatchControls &m, scoring::Grade grade, int points, int language)
+{
+    const Tournament::BoxTexts &actual = scoring::actualBoxTexts();
+    const auto box = [&actual](SlotId id) { return actual[size_t(id)]; };
+    QString result = box(m.score1) % u'-' % box(m.score2);
+    const slot::Address address = slot::address(m.score1);
+    if (address.kind == slot::Kind::KnockoutScore) {
+        const QString pk1 = box(slot::knockoutPenalty(address.stage, address.match, 1));
+        const QString pk2 = box(slot::knockoutPenalty(address.stage, address.match, 2));
+        if (!pk1.isEmpty() && !pk2.isEmpty())
+            result += u' ' % text(lang::ComparePenaltiesTable, language) % u' ' % pk1 % u'-' % pk2;
+    }
+    const int column = lang::languageColumn(language);
+    const bool singular = points == 1 || (column == lang::French && points == 0);
+    const QString word = text(singular ? lang::PointSingularTable : lang::PointPluralTable, language);
+    const QString why = text(lang::CompareGradeTable[size_t(int(grade) - int(scoring::Grade::OtherTeams))], language);
+    return text(lang::CompareHintTable, language).arg(result, QString::number(points), word, why);
+}
+
+} // namespace
+
+// --- Why a team stands where it does ------------------------------------------------------------
+
+void TMainForm::refreshTableHints()
+{
+    if (!m_tableHintsDirty || m_bindings.empty())
+        return;
+    for (int group = 0; group < GroupCount; ++group) {
+        if (!(m_tableHintsDirty & (1u << group)))
+            continue;
+        for (int place = 1; place <= PlacesPerGroup; ++place) {
+            QWidget *name = m_bindings[size_t(slot::groupName(group, place))].widget;
+            setHintIfChanged(name, lang::placeHint(m_tournament, group, place, m_preferences.Language));
+        }
+    }
+    m_tableHintsDirty = 0;
+}
+
+// --- The actual results -------------------------------------------------------------------------
+
+void TMainForm::FillInActual1Click()
+{
+    bool anyScore = false;
+    for (const QString &box : m_tournament.boxTexts())
+        anyScore = anyScore || !box.isEmpty();
+    if (anyScore
+        && m_prompter->warnYesNo(this, displayLines(text(lang::FillInQuestionTable, m_preferences.Language)))
+               != Answer::Yes)
+        return;
+    const BusyCursor busy;
+    // As a load into an empty tournament: every box emptied, then written in tournament order.
+    m_tournament.ClearAll();
+    m_tournament.LoadBoxes(scoring::actualBoxTexts());
+}
+
+void TMainForm::CompareActual1Click(bool checked)
+{
+    if (QAction *action = m_actions.value(u"CompareActual1"_s); action && action->isChecked() != checked)
+        action->setChecked(checked);
+    m_comparing = checked;
+    if (!m_compareStatus) {
+        m_compareStatus = new QLabel(this);
+        m_compareStatus->setObjectName(u"CompareStatusLbl"_s);
+        statusBar()->setObjectName(u"StatusBar"_s);
+        statusBar()->addWidget(m_compareStatus, 1);
+    }
+    statusBar()->setVisible(checked);
+    if (checked)
+        refreshComparison();
+    else
+        clearComparison();
+}
+
+QString TMainForm::compareStatusText() const
+{
+    return m_comparing && m_compareStatus ? m_compareStatus->text() : QString();
+}
+
+void TMainForm::setMatchHint(SlotId label, const QString &compareLine)
+{
+    const QString base = m_captions->hint(slot::name(label));
+    setHintIfChanged(m_bindings[size_t(label)].widget, compareLine.isEmpty() ? base : base % u'\r' % compareLine);
+}
+
+void TMainForm::refreshComparison()
+{
+    if (m_bindings.empty())
+        return;
+    const int language = m_preferences.Language;
+    const scoring::ScoreCard card =
+        scoring::score(scoring::factsOf(m_tournament), scoring::actualFacts(), m_preferences.Scoring);
+    const QPalette palette;
+    for (int i = 0; i < scoring::MatchCount; ++i) {
+        const MatchControls &m = allMatchControls()[size_t(i)];
+        const scoring::Grade grade = card.grades[size_t(i)];
+        const CompareColours colours = compareColours(palette, grade);
+        const QString line = grade == scoring::Grade::NotCompared
+                                 ? QString()
+                                 : compareLine(m, grade, card.matchPoints[size_t(i)], language);
+        for (SlotId box : {m.score1, m.score2}) {
+            Colourable &c = m_colourables[size_t(m_colourableOfSlot[size_t(box)])];
+            if (c.background != colours.background || c.backgroundText != colours.text) {
+                c.background = colours.background;
+                c.backgroundText = colours.text;
+                applyPalette(c);
+            }
+            setHintIfChanged(c.widget, line);
+        }
+        setMatchHint(m.label1, line);
+        setMatchHint(m.label2, line);
+    }
+    m_compareStatus->setText(text(lang::CompareStatusTable, language)
+                                 .arg(QString::number(card.points), QString::number(card.maximum),
+                                      QString::number(card.exact), QString::number(card.goalDifference),
+                                      QString::number(card.outcome), QString::number(card.teamsReached)));
+}
+
+void TMainForm::clearComparison()
+{
+    if (m_bindings.empty())
+        return;
+    for (const MatchControls &m : allMatchControls()) {
+        for (SlotId box : {m.score1, m.score2}) {
+            Colourable &c = m_colourables[size_t(m_colourableOfSlot[size_t(box)])];
+            if (c.background.isValid()) {
+                c.background = QColor();
+                applyPalette(c);
+            }
+            setHintIfChanged(c.widget, QString());
+        }
+        setMatchHint(m.label1, QString());
+        setMatchHint(m.label2, QString());
+    }
+    if (m_compareStatus)
+        m_compareStatus->clear();
+}
+
+// --- Scoring ------------------------------------------------------------------------------------
+
+void TMainForm::Scoring1Click()
+{
+    TScoringForm form(m_preferences.Scoring, m_translator->texts().TitlePrefix, m_preferences.Language, this);
+    if (m_prompter->execDialog(form) != QDialog::Accepted)
+        return;
+    m_preferences.Scoring = form.scheme();
+    if (m_comparing)
+        refreshComparison();
+}
+
+void TMainForm::ScorePredictions1Click()
+{
+    const int language = m_preferences.Language;
+    const QString folder = QFileInfo(m_results->path()).absolutePath();
+    const QStringList files = m_prompter->openFileNames(this, folder, text(lang::PoolChooseTable, language),
+                                                        text(lang::PoolFilesFilterTable, language));
+    if (files.isEmpty())
+        return;
+
+    std::vector<scoring::PoolEntry> pool;
+    QStringList notes;
+    {
+        const BusyCursor busy;
+        for (const QString &path : files) {
+            const QString name = scoring::poolName(path);
+            const scoring::LoadedFile loaded = scoring::loadResults(
+                path, [&notes, &name](const QString &message) { notes << name % u": "_s % message; });
+            if (loaded.problem != scoring::LoadProblem::None) {
+                const lang::Trilingual &why = loaded.problem == scoring::LoadProblem::Missing ? lang::PoolMissingTable
+                                                                                              : lang::PoolFirstRunTable;
+                notes << text(why, language).arg(QDir::toNativeSeparators(path));
+                continue;
+            }
+            pool.push_back({name, path, scoring::score(loaded.facts, scoring::actualFacts(), m_preferences.Scoring), 0});
+        }
+    }
+    if (pool.empty()) {
+        m_prompter->showError(this, text(lang::PoolEmptyTable, language) % u'\n' % notes.join(u'\n'));
+        return;
+    }
+    scoring::rankPool(pool);
+
+    TScoresForm form(pool, notes, m_translator->texts().TitlePrefix, language, this);
+    form.setExporter([this, &form, &pool, language, folder] {
+        const QString path = m_prompter->saveFileAs(&form, QDir(folder).filePath(text(lang::PoolCsvNameTable, language)),
+                                                    text(lang::PoolCsvFilterTable, language), u"csv"_s);
+        if (path.isEmpty())
+            return;
+        if (const files::WriteResult written = files::writeFile(path, scoring::poolCsv(pool)); !written)
+            m_prompter->showError(&form, written.errorMessage);
+    });
+    m_prompter->execDialog(form);
+}
+
+} // namespace pronosto::ui
