@@ -15,7 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
-#include <QStatusBar>
+#include <QMenuBar>
 
 using namespace Qt::StringLiterals;
 
@@ -134,12 +134,14 @@ void TMainForm::CompareActual1Click(bool checked)
         action->setChecked(checked);
     m_comparing = checked;
     if (!m_compareStatus) {
-        m_compareStatus = new QLabel(this);
+        // The total sits at the right end of the menu bar: a status bar would take the height the
+        // tournament needs on a screen 768 pixels high.
+        m_compareStatus = new QLabel(menuBar());
         m_compareStatus->setObjectName(u"CompareStatusLbl"_s);
-        statusBar()->setObjectName(u"StatusBar"_s);
-        statusBar()->addWidget(m_compareStatus, 1);
+        m_compareStatus->setContentsMargins(0, 0, m_metrics.spacing, 0);
+        menuBar()->setCornerWidget(m_compareStatus, Qt::TopRightCorner);
     }
-    statusBar()->setVisible(checked);
+    m_compareStatus->setVisible(checked);
     if (checked)
         refreshComparison();
     else
@@ -184,10 +186,16 @@ void TMainForm::refreshComparison()
         setMatchHint(m.label1, line);
         setMatchHint(m.label2, line);
     }
-    m_compareStatus->setText(text(lang::CompareStatusTable, language)
-                                 .arg(QString::number(card.points), QString::number(card.maximum),
-                                      QString::number(card.exact), QString::number(card.goalDifference),
-                                      QString::number(card.outcome), QString::number(card.teamsReached)));
+    const QString status = text(lang::CompareStatusTable, language)
+                               .arg(QString::number(card.points), QString::number(card.maximum),
+                                    QString::number(card.exact), QString::number(card.goalDifference),
+                                    QString::number(card.outcome), QString::number(card.teamsReached));
+    if (status != m_compareStatus->text()) {
+        m_compareStatus->setText(status);
+        // The menu bar sizes its corner widget only when the widget is set, shown or hidden: set it
+        // again, or a longer total would be cut off.
+        menuBar()->setCornerWidget(m_compareStatus, Qt::TopRightCorner);
+    }
 }
 
 void TMainForm::clearComparison()

@@ -17,7 +17,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QStatusBar>
 #include <QTableWidget>
 #include <QTest>
 
@@ -81,6 +80,13 @@ QPalette darkPalette()
     p.setColor(QPalette::Button, QColor(50, 50, 50));
     p.setColor(QPalette::ButtonText, QColor(230, 230, 230));
     return p;
+}
+
+// The compare total at the menu bar's end, shown and not cut off.
+bool statusShownWhole(TMainForm &form)
+{
+    const QLabel *status = form.findChild<QLabel *>(u"CompareStatusLbl"_s);
+    return status && status->isVisible() && status->width() >= status->sizeHint().width();
 }
 
 } // namespace
@@ -240,16 +246,19 @@ void TestScoringWindow::compareShowsThePointsOfEveryMatch()
     f->writeResults(actualBytes().replace("Game8=2-1\nGame8Apk=\nGame8Bpk=", "Game8=1-1\nGame8Apk=4\nGame8Bpk=3"));
     TMainForm &form = f->build();
     QAction *compare = form.findChild<QAction *>(u"CompareActual1"_s);
-    QVERIFY(!form.statusBar()->isVisible());
+    QVERIFY(!form.findChild<QLabel *>(u"CompareStatusLbl"_s));
     const QPalette palette;
     const QColor plain = baseOf(f->find<QWidget>(u"GA11"_s));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
 
     compare->trigger();
     QVERIFY(form.isComparing());
-    QVERIFY(form.statusBar()->isVisibleTo(&form));
+    QVERIFY(form.findChild<QLabel *>(u"CompareStatusLbl"_s)->isVisibleTo(&form));
     QCOMPARE(form.compareStatusText(),
              u"246 of 249 points: 63 exact, 0 goal difference, 0 outcome, 57 for teams reached"_s);
     QCOMPARE(form.findChild<QLabel *>(u"CompareStatusLbl"_s)->text(), form.compareStatusText());
+    QVERIFY(statusShownWhole(form));
 
     // Colour and hint together, on both boxes of a match, and in the match's own hint.
     const CompareColours exact = compareColours(palette, scoring::Grade::Exact);
@@ -273,6 +282,7 @@ void TestScoringWindow::compareShowsThePointsOfEveryMatch()
     QCOMPARE(f->find<QWidget>(u"GA11"_s)->toolTip(), u"Actual result 0-1: 1 point (same outcome)"_s);
     QCOMPARE(form.compareStatusText(),
              u"244 of 249 points: 62 exact, 0 goal difference, 1 outcome, 57 for teams reached"_s);
+    QVERIFY(statusShownWhole(form));
     // An emptied match is not compared.
     f->clear(u"GA11"_s);
     QCOMPARE(baseOf(f->find<QWidget>(u"GA11"_s)), plain);
@@ -281,7 +291,7 @@ void TestScoringWindow::compareShowsThePointsOfEveryMatch()
     // Off again: the window as it was.
     compare->trigger();
     QVERIFY(!form.isComparing());
-    QVERIFY(!form.statusBar()->isVisibleTo(&form));
+    QVERIFY(!form.findChild<QLabel *>(u"CompareStatusLbl"_s)->isVisibleTo(&form));
     QCOMPARE(baseOf(f->find<QWidget>(u"GA12"_s)), plain);
     QCOMPARE(f->find<QWidget>(u"GA12"_s)->toolTip(), QString());
     QCOMPARE(f->find<QWidget>(u"GA21Lbl"_s)->toolTip().count(u'\n'), 1);
