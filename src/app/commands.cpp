@@ -209,13 +209,17 @@ int runScore(const CommandLine &command)
 
     std::vector<scoring::PoolEntry> pool;
     pool.reserve(static_cast<size_t>(command.scoreFiles.size()));
-    for (const QString &path : command.scoreFiles) {
-        const scoring::LoadedFile loaded = scoring::loadResults(path, modelErrorOf(path));
-        if (loaded.problem != scoring::LoadProblem::None) {
-            printError(problemText(path, loaded.problem) + u" It is left out."_s);
+    const std::vector<scoring::ReadFile> read = scoring::loadResultsFiles(command.scoreFiles);
+    for (qsizetype i = 0; i < command.scoreFiles.size(); ++i) {
+        const QString &path = command.scoreFiles[i];
+        const scoring::ReadFile &file = read[static_cast<size_t>(i)];
+        for (const QString &message : file.modelErrors)
+            modelErrorOf(path)(message);
+        if (file.loaded.problem != scoring::LoadProblem::None) {
+            printError(problemText(path, file.loaded.problem) + u" It is left out."_s);
             continue;
         }
-        pool.push_back({scoring::poolName(path), path, scoring::score(loaded.facts, actual, scheme), 0});
+        pool.push_back({scoring::poolName(path), path, scoring::score(file.loaded.facts, actual, scheme), 0});
     }
     if (pool.empty()) {
         printError(u"no predictions to score."_s);

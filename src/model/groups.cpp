@@ -4,6 +4,7 @@
 #include "diag/trace.h"
 #include "model/tournament.h"
 
+#include <array>
 #include <limits>
 #include <utility>
 
@@ -12,6 +13,23 @@ namespace pronosto {
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The text of a table figure. A load computes each group dozens of times and writes its 36 figures
+// each time, nearly always unchanged: the common figures are made once and shared, not made anew.
+QString figureText(std::int32_t n)
+{
+    constexpr std::int32_t Lowest = -99;
+    constexpr std::int32_t Highest = 99;
+    static const std::array<QString, Highest - Lowest + 1> texts = [] {
+        std::array<QString, Highest - Lowest + 1> t;
+        for (std::int32_t k = Lowest; k <= Highest; ++k)
+            t[size_t(k - Lowest)] = QString::number(k);
+        return t;
+    }();
+    if (n >= Lowest && n <= Highest)
+        return texts[size_t(n - Lowest)];
+    return QString::number(n);
+}
 
 // The record fields are 32-bit; keep the arithmetic defined even for absurd hand-edited scores.
 std::int32_t add(std::int32_t a, std::int32_t b)
@@ -288,9 +306,15 @@ void Tournament::SortTiedTeams(GroupRecords &records, int count)
 
 QString Tournament::AddAPlusToDiff(std::int32_t n)
 {
+    static const std::array<QString, 9> plus = [] {
+        std::array<QString, 9> t;
+        for (std::int32_t k = 1; k <= 9; ++k)
+            t[size_t(k - 1)] = QLatin1Char('+') + QString::number(k);
+        return t;
+    }();
     if (n >= 1 && n <= 9)
-        return QLatin1Char('+') + QString::number(n);
-    return QString::number(n);
+        return plus[size_t(n - 1)];
+    return figureText(n);
 }
 
 void Tournament::CalculateGroup(int group, bool final)
@@ -311,7 +335,7 @@ void Tournament::CalculateGroup(int group, bool final)
         m_store.write(slot::groupName(group, place), r.TeamName);
         const std::int32_t figures[] = {r.Points, r.Played, r.Wins, r.Ties, r.Losses, r.GoalsFor, r.GoalsAgainst};
         for (int c = 0; c < 7; ++c)
-            m_store.write(slot::standing(group, static_cast<StandingColumn>(c), place), QString::number(figures[c]));
+            m_store.write(slot::standing(group, static_cast<StandingColumn>(c), place), figureText(figures[c]));
         m_store.write(slot::standing(group, StandingColumn::PM, place), AddAPlusToDiff(r.PlusMinus));
     }
     Q_EMIT highlightFavoriteTeam();

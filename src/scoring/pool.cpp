@@ -8,7 +8,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <QThread>
+
 #include <algorithm>
+#include <atomic>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -96,6 +100,27 @@ LoadedFile loadResults(const QString &path, const std::function<void(const QStri
     if (loaded.problem == LoadProblem::None)
         loaded.facts = factsOf(tournament);
     return loaded;
+}
+
+std::vector<ReadFile> loadResultsFiles(const QStringList &paths)
+{
+    std::vector<ReadFile> read(static_cast<size_t>(paths.size()));
+    // Reading a file is nearly all of the time a pool takes, and every file stands alone.
+    std::atomic<qsizetype> next = 0;
+    const auto work = [&] {
+        for (qsizetype i = next++; i < paths.size(); i = next++) {
+            ReadFile &file = read[static_cast<size_t>(i)];
+            file.loaded = loadResults(paths[i], [&file](const QString &message) { file.modelErrors << message; });
+        }
+    };
+    const qsizetype helpers = std::min<qsizetype>(QThread::idealThreadCount(), paths.size()) - 1;
+    std::vector<std::thread> threads;
+    for (qsizetype k = 0; k < helpers; ++k)
+        threads.emplace_back(work);
+    work();
+    for (std::thread &thread : threads)
+        thread.join();
+    return read;
 }
 
 const TournamentFacts &actualFacts()

@@ -36,6 +36,15 @@ struct LoadedFile
 // the load goes on.
 LoadedFile loadResults(const QString &path, const std::function<void(const QString &)> &modelError = {});
 
+// Many results files read at once, spread over the processor's cores (each on its own model): in
+// the order of the paths, each with what its load would show in the window's error box.
+struct ReadFile
+{
+    LoadedFile loaded;
+    QStringList modelErrors;
+};
+std::vector<ReadFile> loadResultsFiles(const QStringList &paths);
+
 // The built-in actual results, read once: as facts, and as the texts of the boxes they fill.
 const TournamentFacts &actualFacts();
 const Tournament::BoxTexts &actualBoxTexts();

@@ -243,10 +243,13 @@ void TMainForm::ScorePredictions1Click()
     QStringList notes;
     {
         const BusyCursor busy;
-        for (const QString &path : files) {
+        const std::vector<scoring::ReadFile> read = scoring::loadResultsFiles(files);
+        for (qsizetype i = 0; i < files.size(); ++i) {
+            const QString &path = files[i];
             const QString name = scoring::poolName(path);
-            const scoring::LoadedFile loaded = scoring::loadResults(
-                path, [&notes, &name](const QString &message) { notes << name % u": "_s % message; });
+            const scoring::LoadedFile &loaded = read[static_cast<size_t>(i)].loaded;
+            for (const QString &message : read[static_cast<size_t>(i)].modelErrors)
+                notes << name % u": "_s % message;
             if (loaded.problem != scoring::LoadProblem::None) {
                 const lang::Trilingual &why = loaded.problem == scoring::LoadProblem::Missing ? lang::PoolMissingTable
                                                                                               : lang::PoolFirstRunTable;
