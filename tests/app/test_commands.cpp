@@ -1,9 +1,9 @@
 #include "../support/bytes.h"
+#include "../support/program.h"
 #include "../support/writefailures.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -12,7 +12,9 @@
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
+using pronosto::testing::headlessEnvironment;
 using pronosto::testing::readBytes;
+using pronosto::testing::runProgram;
 using pronosto::testing::writeBytes;
 
 namespace {
@@ -22,12 +24,7 @@ QString dataFile(const QString &name)
     return QStringLiteral(PRONOSTO_TEST_DATA) + u'/' + name;
 }
 
-struct Run
-{
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using Run = pronosto::testing::ProgramRun;
 
 } // namespace
 
@@ -74,24 +71,11 @@ void TestCommands::initTestCase()
 
 Run TestCommands::run(const QStringList &arguments)
 {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    // No display, a known locale, and a per-user data folder of the test's own.
-    env.remove(u"DISPLAY"_s);
-    env.remove(u"WAYLAND_DISPLAY"_s);
-    env.remove(u"QT_QPA_PLATFORM"_s);
-    env.insert(u"LC_ALL"_s, u"C"_s);
+    // A per-user data folder of the test's own.
+    QProcessEnvironment env = headlessEnvironment();
     env.insert(u"HOME"_s, m_home.path());
     env.insert(u"XDG_DATA_HOME"_s, m_home.filePath(u"data"_s));
-    process.setProcessEnvironment(env);
-    process.start(m_program, arguments);
-    Run result;
-    if (!process.waitForFinished(60000))
-        return result;
-    result.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    result.out = process.readAllStandardOutput();
-    result.err = process.readAllStandardError();
-    return result;
+    return runProgram(m_program, arguments, env);
 }
 
 void TestCommands::reportGoesToStandardOutput_data()

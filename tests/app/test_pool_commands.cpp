@@ -1,15 +1,21 @@
 // The headless commands of the explanations and the scoring: --explain, --actual-results and
 // --score, run as a user would run the built program.
 
+#include "../support/bytes.h"
+#include "../support/program.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+using pronosto::testing::headlessEnvironment;
+using pronosto::testing::readBytes;
+using pronosto::testing::runProgram;
+using pronosto::testing::writeBytes;
 
 namespace {
 
@@ -20,46 +26,11 @@ QString dataFile(const QString &name)
     return QStringLiteral(PRONOSTO_TEST_DATA) + u'/' + name;
 }
 
-QByteArray readBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
-
-struct Run
-{
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using Run = pronosto::testing::ProgramRun;
 
 Run run(const QString &program, const QStringList &arguments, const QByteArray &input = QByteArray())
 {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(u"DISPLAY"_s);
-    env.remove(u"WAYLAND_DISPLAY"_s);
-    env.remove(u"QT_QPA_PLATFORM"_s);
-    env.insert(u"LC_ALL"_s, u"C"_s);
-    process.setProcessEnvironment(env);
-    process.start(program, arguments);
-    if (!input.isNull()) {
-        process.write(input);
-        process.closeWriteChannel();
-    }
-    Run result;
-    if (!process.waitForFinished(60000))
-        return result;
-    result.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    result.out = process.readAllStandardOutput();
-    result.err = process.readAllStandardError();
-    return result;
+    return runProgram(program, arguments, headlessEnvironment(), input);
 }
 
 // A results file in English with group A's results "a-b" for matches 1..6 (a side may be empty).
