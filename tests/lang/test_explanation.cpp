@@ -199,7 +199,7 @@ void TestExplanation::hintsInThreeLanguages_data()
            u"laisse ; pas de tirage au sort"_s;
 
     const QStringList threeOnPoints{u"0-1"_s, u"0-2"_s, u"2-1"_s, u"2-1"_s, u"0-1"_s, u"2-0"_s};
-    QTest::newRow("fr, worse goal difference") << int(lang::French) << threeOnPoints << 3
+    QTest::newRow("fr, more points") << int(lang::French) << threeOnPoints << 3
         << u"Devant Uruguay :\rplus de points : 6 contre 0"_s;
     QTest::newRow("es, goal difference") << int(lang::Spanish) << threeOnPoints << 2
         << u"Por delante de Francia:\rmejor diferencia de goles: +2 contra +1"_s;
