@@ -1,0 +1,232 @@
+// Scoring a pool of 1,000 prediction files, end to end and step by step: where the time of one
+// file goes (reading the file, parsing it, building a model, applying the language, loading the
+// boxes, scoring), the whole pool in one process, and `pronosto --score` on the pool.
+
+#include "lang/translator.h"
+#include "model/tournament.h"
+#include "persistence/inidocument.h"
+#include "persistence/resultsfile.h"
+#include "scoring/pool.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <memory>
+
+using namespace pronosto;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int PoolSize = 1000;
+
+// A complete prediction: random scores everywhere, penalties where a knockout match is drawn, in
+// one of the three languages.
+QByteArray randomPrediction(QRandomGenerator &random)
+{
+    const auto goals = [&random] { return QByteArray::number(random.bounded(5)); };
+    QByteArray file = "[PREFERENCES]\nLanguage=" + QByteArray::number(random.bounded(3))
+                      + "\nFavorite=0\nTimeZone=0\nGMT=x35\nFirstTime=0\n";
+    for (char g = 'A'; g <= 'H'; ++g) {
+        file += QByteArray("[GROUP ") + g + "]\n";
+        for (int m = 1; m <= 6; ++m)
+            file += "Game" + QByteArray::number(m) + '=' + goals() + '-' + goals() + '\n';
+    }
+    const std::pair<const char *, int> stages[] = {{"FINAL 8", 8}, {"FINAL 4", 4}, {"FINAL 2", 2}, {"THIRD", 1},
+                                                   {"FINAL", 1}};
+    for (const auto &[section, matches] : stages) {
+        file += QByteArray("[") + section + "]\n";
+        for (int m = 1; m <= matches; ++m) {
+            const QByteArray a = goals();
+            const QByteArray b = goals();
+            const QByteArray game = "Game" + QByteArray::number(m);
+            file += game + '=' + a + '-' + b + '\n';
+            file += game + "Apk=" + (a == b ? QByteArray("5") : QByteArray()) + '\n';
+            file += game + "Bpk=" + (a == b ? QByteArray("4") : QByteArray()) + '\n';
+        }
+    }
+    return file;
+}
+
+struct Pool
+{
+    QTemporaryDir dir;
+    QStringList paths;
+
+    Pool()
+    {
+        QRandomGenerator random(2002);
+        for (int i = 0; i < PoolSize; ++i) {
+            const QString path = dir.filePath(u"player%1.ini"_s.arg(i, 4, 10, QLatin1Char('0')));
+            QFile file(path);
+            const QByteArray bytes = randomPrediction(random);
+            if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+                qFatal("cannot write the pool");
+            paths << path;
+        }
+    }
+};
+
+const Pool &pool()
+{
+    static const Pool p;
+    return p;
+}
+
+// The whole pool in one process, as --score does it after reading its command line (the files read
+// on every core).
+void scorePool(benchmark::State &state)
+{
+    const QStringList &paths = pool().paths;
+    const scoring::TournamentFacts &actual = scoring::actualFacts();
+    for (auto _ : state) {
+        std::vector<scoring::PoolEntry> entries;
+        entries.reserve(size_t(paths.size()));
+        const std::vector<scoring::ReadFile> read = scoring::loadResultsFiles(paths);
+        for (qsizetype i = 0; i < paths.size(); ++i)
+            entries.push_back({scoring::poolName(paths[i]), paths[i],
+                               scoring::score(read[size_t(i)].loaded.facts, actual, ScoringScheme()), 0});
+        scoring::rankPool(entries);
+        QByteArray text = scoring::poolText(entries);
+        benchmark::DoNotOptimize(text);
+    }
+}
+BENCHMARK(scorePool)->Unit(benchmark::kMillisecond);
+
+// `pronosto --score` on the pool: process start, reading 1,000 files, the output.
+void scoreCommand(benchmark::State &state)
+{
+    QStringList arguments{u"--score"_s};
+    arguments << pool().paths;
+    for (auto _ : state) {
+        QProcess process;
+        process.start(QStringLiteral(PRONOSTO_PROGRAM), arguments);
+        if (!process.waitForFinished(60000) || process.exitCode() != 0)
+            state.SkipWithError("pronosto --score failed");
+        benchmark::DoNotOptimize(process.readAllStandardOutput());
+    }
+}
+BENCHMARK(scoreCommand)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+// --- One file, step by step -----------------------------------------------------------------------
+
+const QString &onePath()
+{
+    return pool().paths.constFirst();
+}
+
+void readFile(benchmark::State &state)
+{
+    for (auto _ : state) {
+        QFile file(onePath());
+        if (!file.open(QIODevice::ReadOnly))
+            state.SkipWithError("cannot read");
+        QByteArray bytes = file.readAll();
+        benchmark::DoNotOptimize(bytes);
+    }
+}
+BENCHMARK(readFile)->Unit(benchmark::kMicrosecond);
+
+void parseFile(benchmark::State &state)
+{
+    QFile file(onePath());
+    if (!file.open(QIODevice::ReadOnly))
+        state.SkipWithError("cannot read");
+    const QByteArray bytes = file.readAll();
+    for (auto _ : state) {
+        IniDocument ini;
+        ini.load(bytes);
+        benchmark::DoNotOptimize(ini.value(u"FINAL"_s, u"Game1"_s));
+    }
+}
+BENCHMARK(parseFile)->Unit(benchmark::kMicrosecond);
+
+class NoView : public lang::LanguageView
+{
+public:
+    void setWindowTitle(const QString &) override {}
+    void setText(const QString &, const QString &) override {}
+    void setHint(const QString &, const QString &) override {}
+    void HighlightFavoriteTeam() override {}
+};
+
+void buildModel(benchmark::State &state)
+{
+    for (auto _ : state) {
+        Tournament tournament;
+        Preferences preferences;
+        NoView view;
+        lang::Translator translator(preferences, tournament, view, lang::DateTimeForms(QLocale::c()));
+        benchmark::DoNotOptimize(tournament.champion());
+    }
+}
+BENCHMARK(buildModel)->Unit(benchmark::kMicrosecond);
+
+void applyLanguage(benchmark::State &state)
+{
+    Tournament tournament;
+    Preferences preferences;
+    NoView view;
+    lang::Translator translator(preferences, tournament, view, lang::DateTimeForms(QLocale::c()));
+    for (auto _ : state) {
+        preferences.Language = (preferences.Language + 1) % 3;
+        translator.ApplyLanguage();
+    }
+}
+BENCHMARK(applyLanguage)->Unit(benchmark::kMicrosecond);
+
+void loadBoxes(benchmark::State &state)
+{
+    Tournament source;
+    source.LoadBoxes(scoring::actualBoxTexts());
+    const Tournament::BoxTexts boxes = source.boxTexts();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto tournament = std::make_unique<Tournament>();
+        state.ResumeTiming();
+        tournament->LoadBoxes(boxes);
+        state.PauseTiming();
+        tournament.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(loadBoxes)->Unit(benchmark::kMicrosecond);
+
+void readAll(benchmark::State &state)
+{
+    for (auto _ : state) {
+        const scoring::LoadedFile loaded = scoring::loadResults(onePath());
+        benchmark::DoNotOptimize(loaded.facts.champion);
+    }
+}
+BENCHMARK(readAll)->Unit(benchmark::kMicrosecond);
+
+void factsAndScore(benchmark::State &state)
+{
+    Tournament tournament;
+    tournament.LoadBoxes(scoring::actualBoxTexts());
+    const scoring::TournamentFacts &actual = scoring::actualFacts();
+    for (auto _ : state) {
+        const scoring::ScoreCard card = scoring::score(scoring::factsOf(tournament), actual, ScoringScheme());
+        benchmark::DoNotOptimize(card.points);
+    }
+}
+BENCHMARK(factsAndScore)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    pool(); // written before anything is timed
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
