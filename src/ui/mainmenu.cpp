@@ -133,17 +133,17 @@ void TMainForm::buildMenus()
         return action;
     };
 
-    // File
+    // File; the commands that have a standard shortcut get it, shown beside their caption.
     QMenu *file = addMenu(bar, u"File1"_s, u"&File"_s);
     addItem(file, u"Clear1"_s, u"&Clear"_s, &TMainForm::ClearAllButtonClick);
-    addItem(file, u"Save1"_s, u"&Save"_s, &TMainForm::SaveButtonClick);
+    addItem(file, u"Save1"_s, u"&Save"_s, &TMainForm::SaveButtonClick)->setShortcut(QKeySequence::Save);
     file->addSeparator();
     addItem(file, u"FillInActual1"_s, u"Fill &In the Actual Results"_s, &TMainForm::FillInActual1Click);
     addItem(file, u"ScorePredictions1"_s, u"Score Pre&dictions..."_s, &TMainForm::ScorePredictions1Click);
     file->addSeparator();
-    addItem(file, u"Report1"_s, u"&Print Report"_s, &TMainForm::Report1Click);
+    addItem(file, u"Report1"_s, u"&Print Report"_s, &TMainForm::Report1Click)->setShortcut(QKeySequence::Print);
     file->addSeparator();
-    addItem(file, u"Exit1"_s, u"&Exit"_s, &TMainForm::OKButtonClick);
+    addItem(file, u"Exit1"_s, u"&Exit"_s, &TMainForm::OKButtonClick)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     // Options: a command of its own on the menu bar
     addItem(bar, u"Options1"_s, u"&Options"_s, &TMainForm::Options1Click);

@@ -50,11 +50,10 @@ int captionHeight(const LayoutMetrics &m)
     return QFontMetrics(m.font).height();
 }
 
+// A score or penalty box; the caller puts it in the Tab order.
 ScoreEdit *makeScoreBox(ControlRegistry &controls, SlotId id, int typedLimit, QWidget *parent)
 {
-    auto *box = controls.add(new ScoreEdit(typedLimit, parent), slot::name(id));
-    controls.tabOrder.append(box);
-    return box;
+    return controls.add(new ScoreEdit(typedLimit, parent), slot::name(id));
 }
 
 TeamNameLabel *makeNameLabel(ControlRegistry &controls, SlotId id, QWidget *parent)
@@ -151,6 +150,7 @@ TGroupPanel::TGroupPanel(int group, const LayoutMetrics &m, ControlRegistry &con
             label->setGeometry(m.margin, y, m.fixtureWidth, m.rowHeight);
             ScoreEdit *box = makeScoreBox(controls, slot::groupScore(group, match, side), TypedLimit, this);
             box->setGeometry(m.margin + m.fixtureWidth + 2, y, m.boxWidth, m.rowHeight);
+            controls.tabOrder.append(box);
             y += m.rowHeight;
         }
         y += m.blockGap;
@@ -232,6 +232,8 @@ TKnockoutPanel::TKnockoutPanel(Stage stage, const LayoutMetrics &m, ControlRegis
     const int matchGap = std::max(4, m.rowHeight * 5 / 18);
     int y = m.margin + m.rowHeight + captionHeight(m);
     for (int match = 1; match <= matchCount(stage); ++match) {
+        QList<QWidget *> scores;
+        QList<QWidget *> penalties;
         for (int side = 1; side <= 2; ++side) {
             TeamNameLabel *name = makeNameLabel(controls, slot::knockoutName(stage, match, side), this);
             name->setGeometry(m.margin, y, nameWidth, m.rowHeight);
@@ -240,8 +242,12 @@ TKnockoutPanel::TKnockoutPanel(Stage stage, const LayoutMetrics &m, ControlRegis
             ScoreEdit *penalty =
                 makeScoreBox(controls, slot::knockoutPenalty(stage, match, side), TypedLimit, this);
             penalty->setGeometry(penaltyLeft, y, m.boxWidth, m.rowHeight);
+            scores.append(score);
+            penalties.append(penalty);
             y += m.rowHeight;
         }
+        // The score of a match, then its shoot-out: a drawn match's first penalty goes in side 1's box.
+        controls.tabOrder << scores << penalties;
         y += matchGap;
     }
     setFixedSize(width, y - matchGap + m.margin);
@@ -265,7 +271,8 @@ TFinalPanel::TFinalPanel(const LayoutMetrics &m, ControlRegistry &controls, int 
     const int top = m.margin + m.rowHeight;
     const int penRow = top + 2 * m.rowHeight + 2;
     const int penaltyRow = penRow + captionHeight(m);
-    QList<ScoreEdit *> penalties;
+    QList<QWidget *> scores;
+    QList<QWidget *> penalties;
     for (int side = 1; side <= 2; ++side) {
         const int centre = m.margin + (side - 1) * half + half / 2;
         TeamNameLabel *name = makeNameLabel(controls, slot::knockoutName(Stage::Final, 1, side), this);
@@ -273,13 +280,13 @@ TFinalPanel::TFinalPanel(const LayoutMetrics &m, ControlRegistry &controls, int 
         name->setGeometry(centre - nameWidth / 2, top, nameWidth, m.rowHeight);
         ScoreEdit *score = makeScoreBox(controls, slot::knockoutScore(Stage::Final, 1, side), 0, this);
         score->setGeometry(centre - m.finalBoxWidth / 2, top + m.rowHeight + 2, m.finalBoxWidth, m.rowHeight);
-        // Penalties come after both scores in the Tab order, as on screen.
-        auto *penalty = controls.add(new ScoreEdit(0, this), slot::name(slot::knockoutPenalty(Stage::Final, 1, side)));
+        ScoreEdit *penalty = makeScoreBox(controls, slot::knockoutPenalty(Stage::Final, 1, side), 0, this);
         penalty->setGeometry(centre - m.finalBoxWidth / 2, penaltyRow, m.finalBoxWidth, m.rowHeight);
+        scores.append(score);
         penalties.append(penalty);
     }
-    for (ScoreEdit *penalty : penalties)
-        controls.tabOrder.append(penalty);
+    // Penalties come after both scores in the Tab order, as in every knockout match.
+    controls.tabOrder << scores << penalties;
     const int penWidth = penaltyCaptionWidth(m);
     auto *pen = controls.add(new QLabel(u"Pen."_s, this), slot::name(slot::penaltyHeading(Stage::Final)));
     pen->setAlignment(Qt::AlignCenter);

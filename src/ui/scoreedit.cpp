@@ -37,13 +37,28 @@ int ScoreEdit::room() const
     return std::max<int>(0, m_typedLimit - static_cast<int>(kept));
 }
 
+bool ScoreEdit::isEditingShortcut(const QKeyEvent *event)
+{
+    for (const QKeySequence::StandardKey key : {QKeySequence::SelectAll, QKeySequence::Copy, QKeySequence::Cut,
+                                                QKeySequence::Undo, QKeySequence::Redo}) {
+        if (event->matches(key))
+            return true;
+    }
+    return false;
+}
+
 void ScoreEdit::keyPressEvent(QKeyEvent *event)
 {
-    // Shift+Insert pastes without typing a character; it obeys the limit like any paste.
-    if (event->matches(QKeySequence::Paste) && (event->text().isEmpty() || !event->text().at(0).isPrint())
-        && event->key() == Qt::Key_Insert) {
+    // Ctrl+V and Shift+Insert paste like the context menu: within the limit, and whatever the
+    // clipboard holds reaches the model, which reports a text that is not a number.
+    if (event->matches(QKeySequence::Paste)) {
         pasteLimited();
         event->accept();
+        return;
+    }
+    // The other standard editing shortcuts type no character: they select, copy, cut or undo.
+    if (isEditingShortcut(event)) {
+        QLineEdit::keyPressEvent(event);
         return;
     }
     const QString typed = event->text();

@@ -6,7 +6,8 @@
 namespace pronosto::ui {
 
 // A score or penalty box. Only the digits 0-9 and backspace may be typed; every other character,
-// control characters included, is dropped before it reaches the box. The typed length is limited
+// control characters included, is dropped before it reaches the box. The standard editing
+// shortcuts (select all, copy, cut, paste, undo, redo) work as in any edit box. The typed length is limited
 // (0 = no limit), but texts put in by the program are shown whole, so the limit is enforced here
 // rather than with QLineEdit::maxLength, which would cut them.
 class ScoreEdit : public QLineEdit
@@ -20,6 +21,8 @@ public:
 
     // The key filter: whether a typed character may reach a score box.
     static bool myKeyPress(QChar key);
+    // Select all, copy, cut, undo and redo: shortcuts that pass the filter (paste has its own way).
+    static bool isEditingShortcut(const QKeyEvent *event);
 
     // Pastes the clipboard's first line, cut to the room the typed limit leaves (as a limited
     // edit control does); the text reaches the model as it is, digits or not.

@@ -55,6 +55,8 @@ private Q_SLOTS:
     void finalBoxesHaveNoLimit();
     void backspaceUncountsAMatch();
     void pasteReachesTheModel();
+    void editingShortcuts();
+    void menuShortcuts();
     void favouriteIsBlueAndPressedNameRed();
     void pressingThePlaceholderWithoutFavourite();
     void championCursorAndClick();
@@ -169,6 +171,16 @@ void TestMainForm::tabOrderFollowsTheScreen()
         h << QApplication::focusWidget()->objectName();
     }
     QCOMPARE(h, (QStringList{u"GH22"_s, u"GH32"_s, u"GH31"_s, u"GH41"_s}));
+    // A drawn knockout match: both scores, then side 1's penalty before side 2's.
+    f->type(u"Final811"_s, u"1"_s);
+    f->type(u"Final812"_s, u"1"_s);
+    f->find<QLineEdit>(u"Final811"_s)->setFocus();
+    QStringList knockout{u"Final811"_s};
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        knockout << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(knockout, (QStringList{u"Final811"_s, u"Final812"_s, u"Final811pk"_s, u"Final812pk"_s, u"Final821"_s}));
     QCOMPARE(f->find<QPushButton>(u"GroupADelButton"_s)->focusPolicy(), Qt::ClickFocus);
     QCOMPARE(f->find<QWidget>(u"GAPts1"_s)->focusPolicy(), Qt::NoFocus);
 }
@@ -270,8 +282,9 @@ void TestMainForm::keyFilter()
     }
     QCOMPARE(edit->text(), expected);
     QCOMPARE(f->form->tournament().text(slot::find(box)), expected);
-    // Control characters are dropped too (Ctrl+V types nothing).
-    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    // Control characters that are no editing shortcut are dropped too.
+    QTest::keyClick(edit, Qt::Key_B, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Escape);
     QCOMPARE(edit->text(), expected);
 }
 
@@ -323,6 +336,68 @@ void TestMainForm::pasteReachesTheModel()
     QCOMPARE(f->form->tournament().text(slot::find(u"GA11"_s)), u"x"_s);
     QVERIFY(f->prompter->errors.isEmpty()); // not from inside the write
     QTRY_COMPARE(f->prompter->errors, QStringList{u"'x' is not a valid integer value"_s});
+}
+
+void TestMainForm::editingShortcuts()
+{
+    f->build();
+    auto *edit = f->find<ScoreEdit>(u"GA11"_s);
+    auto modelText = [this] { return f->form->tournament().text(slot::find(u"GA11"_s)); };
+    f->type(u"GA12"_s, u"1"_s); // the other side played: the match counts
+    f->type(u"GA11"_s, u"37"_s);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(edit->selectedText(), u"37"_s);
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), u"37"_s);
+    QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(edit->text(), QString());
+    QCOMPARE(modelText(), QString());
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier); // the box's own undo
+    QCOMPARE(edit->text(), u"37"_s);
+    QCOMPARE(modelText(), u"37"_s);
+    // Ctrl+V pastes within the typed limit, as the context menu does.
+    QGuiApplication::clipboard()->setText(u"456"_s);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit->text(), u"45"_s);
+    QCOMPARE(modelText(), u"45"_s);
+    // A pasted text that is not a number reaches the model, which says so.
+    QGuiApplication::clipboard()->setText(u"x"_s);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(modelText(), u"x"_s);
+    QTRY_COMPARE(f->prompter->errors, QStringList{u"'x' is not a valid integer value"_s});
+    // Typed characters are still filtered.
+    f->type(u"GA11"_s, u"a2"_s);
+    QCOMPARE(edit->text(), u"2"_s);
+}
+
+void TestMainForm::menuShortcuts()
+{
+    TMainForm &form = f->build();
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    // Shown beside the captions, which keep their access keys.
+    QCOMPARE(f->find<QAction>(u"Save1"_s)->shortcut(), QKeySequence(u"Ctrl+S"_s));
+    QCOMPARE(f->find<QAction>(u"Report1"_s)->shortcut(), QKeySequence(u"Ctrl+P"_s));
+    QCOMPARE(f->find<QAction>(u"Exit1"_s)->shortcut(), QKeySequence(u"Ctrl+Q"_s));
+    QCOMPARE(f->find<QAction>(u"Save1"_s)->text(), u"&Save"_s);
+    // They work from a score box too.
+    f->type(u"GA11"_s, u"3"_s);
+    QVERIFY(form.results().isDirty());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(!form.results().isDirty());
+    QCOMPARE(f->text(u"GA11"_s), u"3"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(f->prompter->printOffers.size(), 1);
+    // Exit goes through its question: Cancel keeps the window.
+    f->prompter->answers = {Answer::Cancel};
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier);
+    QCOMPARE(f->prompter->questions.size(), 1);
+    QVERIFY(f->prompter->questions.first().startsWith(u"Do you want to save the data before exiting?"_s));
+    QVERIFY(form.isVisible());
 }
 
 void TestMainForm::favouriteIsBlueAndPressedNameRed()
