@@ -347,12 +347,14 @@ void TValenciaForm::AmuntTimerTimer()
         m_player->restart();
 }
 
-void TValenciaForm::mousePressEvent(QMouseEvent *event)
+void TValenciaForm::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton)
+    // A click: the left button pressed and released over the window (a press alone, or a
+    // release after dragging off the window, leaves it open).
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         Image1Click();
     else
-        QDialog::mousePressEvent(event);
+        QDialog::mouseReleaseEvent(event);
 }
 
 void TValenciaForm::done(int result)

@@ -91,7 +91,7 @@ public:
     void AmuntTimerTimer();
 
 protected:
-    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     // However the window goes (click, Escape, close), the music stops with it.
     void done(int result) override;
 

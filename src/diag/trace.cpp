@@ -29,6 +29,7 @@ QString s_path;
 QString s_lastError;
 QString s_openError; // why the last open failed, when it failed before any QFile was involved
 std::unique_ptr<QFile> s_file;
+FailureListener s_failureListener;
 
 QString stamp()
 {
@@ -51,12 +52,25 @@ bool fail()
     return false;
 }
 
+// A failed write closes the log: it cannot be trusted any more, and the user hears of it once.
 bool put(const QString &text)
 {
     if (!s_file)
         return true;
     const QByteArray bytes = text.toUtf8();
-    return s_file->write(bytes) == bytes.size() || fail();
+    if (s_file->write(bytes) == bytes.size())
+        return true;
+    fail();
+    s_file.reset();
+    return false;
+}
+
+// A dump that could not be written: tell the listener, as the start's failure is told.
+bool reported(bool written)
+{
+    if (!written && s_failureListener)
+        s_failureListener(s_lastError);
+    return written;
 }
 
 bool line(const QString &text)
@@ -64,14 +78,16 @@ bool line(const QString &text)
     return put(text + u"\r\n"_s);
 }
 
-// The caller text goes out on its own and is flushed first, so a crash inside a dump still shows who called.
+// The caller text goes out on its own first (the log is unbuffered), so a crash inside a dump still
+// shows who called.
 bool callerFirst(const QString &caller)
 {
-    return put(caller) && (s_file->flush() || fail());
+    return put(caller);
 }
 
 // The log is emptied on every start: a symbolic link planted at its path must not make that
-// empty someone else's file, so the last part of the path is never followed.
+// empty someone else's file, so the last part of the path is never followed. Unbuffered: a write
+// that fails (a full disk) fails where it happens, not at some later flush.
 bool openWithoutFollowingLinks(QFile &file)
 {
 #ifdef Q_OS_UNIX
@@ -81,9 +97,9 @@ bool openWithoutFollowingLinks(QFile &file)
         s_openError = qt_error_string(errno);
         return false;
     }
-    return file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle);
+    return file.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle);
 #else
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered);
 #endif
 }
 
@@ -114,6 +130,11 @@ QString lastError()
     return s_lastError;
 }
 
+void setFailureListener(FailureListener listener)
+{
+    s_failureListener = std::move(listener);
+}
+
 bool TraceStart()
 {
     if (!s_enabled)
@@ -134,7 +155,6 @@ bool TraceEnd()
     if (!s_enabled || !s_file)
         return true;
     const bool ok = line(u"END TRACE - "_s + stamp());
-    s_file->close();
     s_file.reset();
     return ok;
 }
@@ -144,7 +164,7 @@ bool TraceRecords(const QString &caller, const QString &label, const GroupStandi
     if (!s_enabled || !s_file)
         return true;
     if (!callerFirst(caller) || !line(u" - "_s + label + u":"_s))
-        return false;
+        return reported(false);
     QString out;
     for (int n = 1; n <= 4; ++n) {
         const GroupStandingsRecord &r = records[n - 1];
@@ -177,14 +197,14 @@ bool TraceRecords(const QString &caller, const QString &label, const GroupStandi
         number("     TieGoalsFor ["_L1, r.TieGoalsFor);
         out += u"     ----\r\n"_s;
     }
-    return put(out);
+    return reported(put(out));
 }
 
 bool TraceValue(const QString &caller, const QString &label, std::int32_t value)
 {
     if (!s_enabled || !s_file)
         return true;
-    return callerFirst(caller) && line(u" - Value of "_s + label + u": "_s + QString::number(value));
+    return reported(callerFirst(caller) && line(u" - Value of "_s + label + u": "_s + QString::number(value)));
 }
 
 } // namespace pronosto::trace

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 namespace pronosto::trace {
 
@@ -19,10 +20,17 @@ QString tracePath();
 void setTracePath(const QString &path);
 
 // Each returns false, with lastError() telling why, when the log cannot be created or written.
+// A write that fails closes the log: the dumps after it do nothing.
 bool TraceStart();
 bool TraceEnd();
 bool TraceRecords(const QString &caller, const QString &label, const GroupStandingsRecord *records);
 bool TraceValue(const QString &caller, const QString &label, std::int32_t value);
 QString lastError();
+
+// Told (with lastError()) when a dump fails to write while the program runs: a full disk, a log
+// taken away. The start and the end report through their result instead. The window shows it in
+// its error box; an empty listener tells nobody.
+using FailureListener = std::function<void(const QString &error)>;
+void setFailureListener(FailureListener listener);
 
 } // namespace pronosto::trace

@@ -131,6 +131,7 @@ TMainForm::TMainForm(const MainFormSettings &settings, QWidget *parent)
 
 TMainForm::~TMainForm()
 {
+    trace::setFailureListener({});
     // The controls go before the model they listen to.
     disconnect(&m_tournament.store(), nullptr, this, nullptr);
     disconnect(&m_tournament, nullptr, this, nullptr);
@@ -140,6 +141,8 @@ void TMainForm::FormCreate()
 {
     if (!trace::TraceStart())
         raiseError(trace::lastError());
+    // A dump that fails later (a full disk) is reported the same way, once the write has returned.
+    trace::setFailureListener([this](const QString &error) { raiseError(error); });
     // Hints are given HintDisplayMilliseconds as they are set (View::setHint).
     connect(&m_tournament, &Tournament::errorRaised, this, &TMainForm::raiseError);
     // The boxes are loaded before the controls are bound: the controls then take the loaded state

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -109,6 +110,26 @@ private Q_SLOTS:
         QVERIFY(!tribute.isVisible());
         QVERIFY(!player.isOpen());
         QVERIFY(!tribute.timer()->isActive());
+    }
+
+    void closesOnAClickNotOnThePress()
+    {
+        TValenciaForm tribute;
+        tribute.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tribute));
+        auto *image = tribute.findChild<QLabel *>(u"Image1"_s);
+        QVERIFY(image);
+        QTest::mousePress(image, Qt::LeftButton);
+        QVERIFY(tribute.isVisible());
+        // Dragged off the window before the release: no click.
+        QTest::mouseRelease(image, Qt::LeftButton, {}, QPoint(-10, -10));
+        QVERIFY(tribute.isVisible());
+        QTest::mouseClick(image, Qt::RightButton);
+        QVERIFY(tribute.isVisible());
+        QTest::mousePress(image, Qt::LeftButton);
+        QTest::mouseRelease(image, Qt::LeftButton);
+        QVERIFY(!tribute.isVisible());
+        QCOMPARE(tribute.result(), int(QDialog::Accepted));
     }
 
     void longTuneIsNotRestartedEarly()

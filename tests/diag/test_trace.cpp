@@ -1,9 +1,11 @@
 #include "diag/trace.h"
+#include "../support/writefailures.h"
 #include "model/tournament.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -41,6 +43,7 @@ private Q_SLOTS:
     void recordDumpFormat();
     void dumpsPerGroup_data();
     void dumpsPerGroup();
+    void writeFailingMidRunIsReportedOnce();
     void unwritablePathReportsError();
     void defaultPathIsInTheUsersCacheFolder();
     void plantedLinkIsNotFollowed();
@@ -172,6 +175,30 @@ void TestTrace::dumpsPerGroup()
     t.GroupChange(group);
     QVERIFY(trace::TraceEnd());
     QCOMPARE(labels(), expected);
+}
+
+void TestTrace::writeFailingMidRunIsReportedOnce()
+{
+    QStringList reported;
+    trace::setFailureListener([&reported](const QString &error) { reported << error; });
+    auto forget = qScopeGuard([] { trace::setFailureListener({}); });
+    Tournament t;
+    enter(t, E, {u"0-1"_s, u"1-0"_s, u"1-0"_s, u"0-1"_s, u"0-1"_s, u"1-0"_s});
+    QVERIFY(trace::TraceStart());
+    const qint64 started = QFileInfo(trace::tracePath()).size();
+    {
+        // The disk fills up after the start line: the first dump cannot be written whole.
+        const pronosto::testing::FileSizeLimit full(static_cast<rlim_t>(started + 100));
+        QVERIFY(!trace::TraceRecords(u"Caller"_s, u"label"_s, GroupRecords{}.data()));
+        QCOMPARE(reported.size(), 1);
+        // The log is closed: the ranking's dumps that follow write nothing and say nothing more.
+        t.GroupChange(E);
+    }
+    QCOMPARE(reported.size(), 1);
+    QVERIFY(reported.first().contains(u"aaatrace.log"_s));
+    QCOMPARE(reported.first(), trace::lastError());
+    QVERIFY(trace::TraceEnd());
+    QVERIFY(QFileInfo(trace::tracePath()).size() <= started + 100);
 }
 
 void TestTrace::unwritablePathReportsError()
