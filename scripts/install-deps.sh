@@ -5,7 +5,7 @@
 set -eu
 
 PACKAGES="cmake ninja-build g++ make pkg-config python3
-qt6-base-dev qt6-multimedia-dev
+qt6-base-dev qt6-multimedia-dev qt6-translations-l10n
 gstreamer1.0-plugins-base gstreamer1.0-plugins-good
 libfluidsynth-dev timgm6mb-soundfont
 libbenchmark-dev

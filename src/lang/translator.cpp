@@ -61,6 +61,13 @@ void RecordingLanguageView::HighlightFavoriteTeam()
         m_forward->HighlightFavoriteTeam();
 }
 
+void RecordingLanguageView::languageApplied(int language)
+{
+    m_appliedLanguages.append(language);
+    if (m_forward)
+        m_forward->languageApplied(language);
+}
+
 QString groupLabelName(int group)
 {
     return u"Group"_s % groupLetter(group) % u"Lbl"_s;
@@ -203,6 +210,8 @@ void Translator::ApplyLanguage()
 
     // 9. The favourite's colouring follows the new names.
     m_view.HighlightFavoriteTeam();
+
+    m_view.languageApplied(column);
 }
 
 void Translator::SetPreviousNamesToEnglish()

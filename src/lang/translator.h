@@ -6,6 +6,7 @@
 #include "model/slotids.h"
 
 #include <QHash>
+#include <QList>
 #include <QString>
 
 #include <array>
@@ -51,6 +52,10 @@ public:
     virtual void setHint(const QString &objectName, const QString &text) = 0;
     // Recolour the favourite team's names wherever they are shown.
     virtual void HighlightFavoriteTeam() = 0;
+    // Told last, once every text is in place: the language (Preferences::Language, 0..2) is now the
+    // one of the window, so texts the window does not take from these tables can follow it. A view
+    // without such texts (a headless load) need not listen.
+    virtual void languageApplied(int /*language*/) {}
 };
 
 // Keeps the last text and hint given to each name, so the report and tests can read captions
@@ -66,6 +71,7 @@ public:
     void setText(const QString &objectName, const QString &text) override;
     void setHint(const QString &objectName, const QString &text) override;
     void HighlightFavoriteTeam() override;
+    void languageApplied(int language) override;
 
     const QString &windowTitle() const { return m_windowTitle; }
     // The last text or hint set on that name; empty if none was.
@@ -74,6 +80,8 @@ public:
     const QHash<QString, QString> &texts() const { return m_texts; }
     const QHash<QString, QString> &hints() const { return m_hints; }
     int highlightCount() const { return m_highlightCount; }
+    // The languages applied so far, in order.
+    const QList<int> &appliedLanguages() const { return m_appliedLanguages; }
 
 private:
     LanguageView *m_forward;
@@ -81,6 +89,7 @@ private:
     QHash<QString, QString> m_texts;
     QHash<QString, QString> m_hints;
     int m_highlightCount = 0;
+    QList<int> m_appliedLanguages;
 };
 
 // Object names of the main window's language-dependent controls (group 0..7 = A..H).
@@ -129,7 +138,7 @@ public:
 
     // The nine steps: message texts (Language outside 1..2 becomes 0), titles and places, kick-off
     // texts, match hints, stage and table labels, team names and fixture labels, favourite name,
-    // menus and buttons, favourite colouring.
+    // menus and buttons, favourite colouring; then the view hears which language it now shows.
     void ApplyLanguage();
     // PreviousTeamNames[1..32] := the English team names.
     void SetPreviousNamesToEnglish();

@@ -14,6 +14,7 @@
 #include "ui/winnerform.h"
 #include "venues/venues.h"
 #include "widgets/busycursor.h"
+#include "widgets/qttranslations.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -33,6 +34,7 @@
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
 
@@ -60,6 +62,15 @@ QFont headlineFont(const QFont &base, double designPoints, const QStringList &te
             return font;
         points -= 0.5;
     }
+}
+
+// Where reports are saved: the user's documents folder, or the home folder where there is none.
+QString reportFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
 }
 
 } // namespace
@@ -99,6 +110,9 @@ public:
     }
 
     void HighlightFavoriteTeam() override { m_form.HighlightFavoriteTeam(); }
+
+    // Qt's own texts (standard buttons, file and print dialogs) follow the language at once.
+    void languageApplied(int language) override { desktop::useQtTranslations(language); }
 
 private:
     TMainForm &m_form;
@@ -616,14 +630,15 @@ void TMainForm::Schedule1Click()
 
 void TMainForm::Report1Click()
 {
-    // The save dialog starts beside the results file, under the last name chosen in this run.
     const std::optional<PrintChoice> choice = m_prompter->choosePrinter(this, m_lastPrint.value_or(PrintChoice()));
     if (!choice)
         return;
     m_lastPrint = choice;
     QString path;
     if (choice->toFile) {
-        const QString folder = QFileInfo(m_results->path()).absolutePath();
+        // The save dialog starts in the user's documents folder (the program's own folder is
+        // read-only once installed), under the last name chosen in this run.
+        const QString folder = reportFolder();
         const QString name = m_lastReportName.isEmpty() ? outputs::ReportFileName : m_lastReportName;
         path = m_prompter->saveFileName(this, QDir(folder).filePath(name));
         if (path.isEmpty())

@@ -1,12 +1,10 @@
 #include "ui/prompter.h"
 
 #include "ui/printing.h"
-#include "widgets/desktop.h"
 
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
 
 using namespace Qt::StringLiterals;
 
@@ -22,31 +20,17 @@ QString displayLines(const QString &text)
 
 Answer Prompter::askYesNoCancel(QWidget *parent, const QString &text)
 {
-    QMessageBox box(QMessageBox::Question, desktop::applicationTitle(), text,
-                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
-    box.setDefaultButton(QMessageBox::Yes);
-    box.setEscapeButton(QMessageBox::Cancel);
-    switch (box.exec()) {
-    case QMessageBox::Yes: return Answer::Yes;
-    case QMessageBox::No: return Answer::No;
-    default: return Answer::Cancel;
-    }
+    return desktop::messageBox(parent, desktop::MessageKind::Question, text);
 }
 
 Answer Prompter::warnYesNo(QWidget *parent, const QString &text)
 {
-    QMessageBox box(QMessageBox::Warning, desktop::applicationTitle(), text,
-                    QMessageBox::Yes | QMessageBox::No, parent);
-    // Enter alone must not wipe the user's results.
-    box.setDefaultButton(QMessageBox::No);
-    box.setEscapeButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
+    return desktop::messageBox(parent, desktop::MessageKind::Warning, text);
 }
 
 void Prompter::showError(QWidget *parent, const QString &text)
 {
-    QMessageBox box(QMessageBox::Critical, desktop::applicationTitle(), text, QMessageBox::Ok, parent);
-    box.exec();
+    desktop::messageBox(parent, desktop::MessageKind::Error, text);
 }
 
 int Prompter::execDialog(QDialog &dialog)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/messagebox.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -10,7 +12,7 @@ class QWidget;
 
 namespace pronosto::ui {
 
-enum class Answer { Yes, No, Cancel, Ok };
+using Answer = desktop::Answer;
 
 // What the print dialog settles: the printer and whether the report goes to a text file instead.
 struct PrintChoice

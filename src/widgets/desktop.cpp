@@ -3,9 +3,7 @@
 #include <QAudioDevice>
 #include <QCoreApplication>
 #include <QDir>
-#include <QGuiApplication>
 #include <QMediaDevices>
-#include <QMessageBox>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -52,11 +50,6 @@ LaunchResult launchWithXdgOpen(const QString &address)
 
 } // namespace
 
-QString applicationTitle()
-{
-    return u"Pronosto - Korea/Japan"_s;
-}
-
 void setMessageHook(MessageHook hook)
 {
     messageHook() = std::move(hook);
@@ -68,12 +61,7 @@ void showMessage(QWidget *parent, MessageKind kind, const QString &text)
         messageHook()(parent, kind, text);
         return;
     }
-    const QString title = QGuiApplication::applicationDisplayName();
-    const QMessageBox::Icon icon = kind == MessageKind::Error       ? QMessageBox::Critical
-                                   : kind == MessageKind::Information ? QMessageBox::Information
-                                                                      : QMessageBox::NoIcon;
-    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
-    box.exec();
+    messageBox(parent, kind, text);
 }
 
 void setLauncher(Launcher launcher)

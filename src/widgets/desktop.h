@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/messagebox.h"
+
 #include <QString>
 
 #include <functional>
@@ -12,13 +14,8 @@ namespace pronosto::desktop {
 
 // --- Message boxes --------------------------------------------------------------------------
 
-// The title of the main window's message boxes: the name the running program goes by.
-QString applicationTitle();
-
-enum class MessageKind { Plain, Information, Error };
-
-// Receives every message box of the venue, link, about and celebration windows. Without a hook
-// (the default) a modal QMessageBox with an OK button is shown.
+// Receives every message box (Plain, Information or Error: OK only) of the venue, link, about and
+// celebration windows. Without a hook (the default) the program's message box is shown.
 using MessageHook = std::function<void(QWidget *parent, MessageKind kind, const QString &text)>;
 void setMessageHook(MessageHook hook); // an empty hook restores the message box
 

@@ -268,6 +268,8 @@ void TestLanguage::unknownLanguageBecomesEnglish()
     QCOMPARE(f.view.text(u"File1"_s), u"&File"_s);
     QCOMPARE(f.model.fixtureLabel(4, 3, 1), u"Germany"_s);
     QCOMPARE(f.translator.texts().message(2), u"Are you sure you want to clear all the scores?"_s);
+    // The view hears the language it now shows once each time, last: English, not 7.
+    QCOMPARE(f.view.appliedLanguages(), (QList<int>{French, English}));
 }
 
 void TestLanguage::menusAndHints()

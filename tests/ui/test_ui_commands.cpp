@@ -4,6 +4,7 @@
 #include "uitestsupport.h"
 
 #include "../support/writefailures.h"
+#include "diag/trace.h"
 
 #include "lang/languagetables.h"
 #include "lang/translator.h"
@@ -19,22 +20,27 @@
 #include "ui/scheduleform.h"
 #include "ui/termination.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -76,6 +82,7 @@ class TestCommands : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void init();
     void firstRunShowsTheOptionsBeforeTheWindow();
     void optionsChangeEveryCaptionAndRelabel();
@@ -93,6 +100,7 @@ private Q_SLOTS:
     void printingPagesTheReport();
     void printDialogWithoutPrinters();
     void menusAndTheChampionOpenTheirWindows();
+    void questionsSpeakTheLanguageOfTheWindow();
     void errorsFromLoadingShowOnceTheWindowRuns();
     void saveOnAFullDiskKeepsTheFile();
     void reportOverTheResultsFileIsRefused();
@@ -100,14 +108,26 @@ private Q_SLOTS:
     void terminationDuringTheExitQuestionAsksNothingMore();
     void signalsThatComeTogetherAskOnce();
     void oversizedResultsFileIsToldBeforeTheFirstRun();
+    void traceWriteFailingMidRunShowsTheErrorBox();
 
 private:
     std::unique_ptr<WindowFixture> f;
+    QTemporaryDir m_home;
 };
+
+void TestCommands::initTestCase()
+{
+    // A home of our own, with a documents folder, for the report's save dialog.
+    QVERIFY(m_home.isValid());
+    QVERIFY(QDir(m_home.path()).mkdir(u"Documents"_s));
+    qputenv("HOME", QFile::encodeName(m_home.path()));
+    qunsetenv("XDG_CONFIG_HOME");
+}
 
 void TestCommands::init()
 {
     f = std::make_unique<WindowFixture>();
+    QDir(m_home.path()).mkdir(u"Documents"_s);
 }
 
 void TestCommands::firstRunShowsTheOptionsBeforeTheWindow()
@@ -411,8 +431,8 @@ void TestCommands::printToFileWritesTheReport()
     f->prompter->printChoices = {PrintChoice{QString(), true}};
     f->prompter->fileNames = {target};
     form.findChild<QAction *>(u"Report1"_s)->trigger();
-    // The save dialog starts beside the results file with the usual name.
-    QCOMPARE(f->prompter->fileOffers, QStringList{f->dir.filePath(u"Pronosto Report.txt"_s)});
+    // The save dialog starts in the user's documents folder with the usual name.
+    QCOMPARE(f->prompter->fileOffers, QStringList{m_home.filePath(u"Documents/Pronosto Report.txt"_s)});
     const QByteArray written = readFile(target);
     QVERIFY(!written.isEmpty());
     // The same bytes as the report the core writes on its own.
@@ -434,7 +454,12 @@ void TestCommands::printToFileWritesTheReport()
     QCOMPARE(f->prompter->printOffers.last().toFile, true);
     f->prompter->printChoices = {PrintChoice{QString(), true}};
     form.Report1Click();
-    QCOMPARE(f->prompter->fileOffers.last(), f->dir.filePath(u"My Report.txt"_s));
+    QCOMPARE(f->prompter->fileOffers.last(), m_home.filePath(u"Documents/My Report.txt"_s));
+    // Without a documents folder the home folder serves.
+    QVERIFY(QDir(m_home.filePath(u"Documents"_s)).removeRecursively());
+    f->prompter->printChoices = {PrintChoice{QString(), true}};
+    form.Report1Click();
+    QCOMPARE(f->prompter->fileOffers.last(), m_home.filePath(u"My Report.txt"_s));
 }
 
 void TestCommands::cancellingThePrintDialogsWritesNothing()
@@ -600,6 +625,49 @@ void TestCommands::menusAndTheChampionOpenTheirWindows()
     QVERIFY(cheering);
 }
 
+void TestCommands::questionsSpeakTheLanguageOfTheWindow()
+{
+    f->writeCompleteTournament();
+    TMainForm &form = f->build();
+    form.show();
+    // The exit question as the program asks it (the real box, not the test's prompter).
+    auto askExit = [&form] {
+        QStringList seen;
+        closeNextModal([&seen](QWidget *w) {
+            auto *box = qobject_cast<QMessageBox *>(w);
+            if (!box)
+                return;
+            seen << box->windowTitle() << box->text().section(u'\n', 0, 0);
+            QStringList buttons;
+            for (QAbstractButton *button : box->buttons())
+                buttons << button->text().remove(u'&');
+            buttons.sort();
+            seen << buttons;
+        });
+        Prompter().askYesNoCancel(&form, displayLines(form.translator().texts().message(lang::msg::ExitQuestion)));
+        return seen;
+    };
+    auto switchTo = [this, &form](int language) {
+        f->prompter->dialogHandler = [language](QDialog &dialog) {
+            pick(child<QComboBox>(dialog, u"LangCB"_s), language);
+            child<QPushButton>(dialog, u"OKButton"_s)->click();
+            return dialog.result();
+        };
+        form.Options1Click();
+    };
+    QCOMPARE(askExit(), (QStringList{u"Pronosto - Korea/Japan"_s, u"Do you want to save the data before exiting?"_s,
+                                     u"Cancel"_s, u"No"_s, u"Yes"_s}));
+    switchTo(1);
+    QCOMPARE(askExit(), (QStringList{u"Pronosto - Korea/Japan"_s, u"¿Quieres guardar los datos antes de salir?"_s,
+                                     u"Cancelar"_s, u"No"_s, u"Sí"_s}));
+    switchTo(2);
+    QCOMPARE(askExit(), (QStringList{u"Pronosto - Korea/Japan"_s,
+                                     u"Voulez-vous sauvegarder les données avant de quitter?"_s, u"Annuler"_s,
+                                     u"Non"_s, u"Oui"_s}));
+    switchTo(0);
+    QCOMPARE(askExit().mid(2), (QStringList{u"Cancel"_s, u"No"_s, u"Yes"_s}));
+}
+
 void TestCommands::errorsFromLoadingShowOnceTheWindowRuns()
 {
     // A stored score that is not a number: the group computation reports it while loading.
@@ -737,6 +805,35 @@ void TestCommands::oversizedResultsFileIsToldBeforeTheFirstRun()
     form.SaveButtonClick();
     QCOMPARE(f->prompter->errors.size(), 2);
     QCOMPARE(QFileInfo(f->resultsPath()).size(), huge.size());
+}
+
+void TestCommands::traceWriteFailingMidRunShowsTheErrorBox()
+{
+    // A tracing build whose disk fills up while the user types.
+    trace::setTracePath(f->dir.filePath(u"aaatrace.log"_s));
+    trace::setTraceEnabled(true);
+    auto restore = qScopeGuard([] {
+        trace::TraceEnd();
+        trace::setTraceEnabled(false);
+        trace::setTracePath({});
+    });
+    f->writePreferences(0);
+    f->build();
+    const qint64 started = QFileInfo(trace::tracePath()).size();
+    QVERIFY(started > 0);
+    {
+        const pronosto::testing::FileSizeLimit full(static_cast<rlim_t>(started));
+        f->type(u"GE11"_s, u"1"_s); // group E's ranking dumps its records
+        f->type(u"GE12"_s, u"0"_s);
+    }
+    QVERIFY(f->prompter->errors.isEmpty()); // not from inside the write
+    QTRY_COMPARE(f->prompter->errors.size(), 1);
+    QVERIFY2(f->prompter->errors.first().contains(u"aaatrace.log"_s), qPrintable(f->prompter->errors.first()));
+    // Once: the log is closed, typing on says nothing more.
+    f->type(u"GE21"_s, u"2"_s);
+    QCoreApplication::processEvents();
+    QCOMPARE(f->prompter->errors.size(), 1);
+    QCOMPARE(f->text(u"GEPts1"_s), u"3"_s); // the program itself carries on
 }
 
 QTEST_MAIN(TestCommands)

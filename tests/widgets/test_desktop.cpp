@@ -1,11 +1,19 @@
 // The desktop seams the windows share: the browser and mail launcher through `xdg-open`.
 
 #include "widgets/desktop.h"
+#include "widgets/qttranslations.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using namespace pronosto;
@@ -38,6 +46,46 @@ private:
 
 } // namespace
 
+// What a message box showed, read as the user sees it.
+struct SeenBox
+{
+    QString title;
+    QString text;
+    QStringList buttons; // as shown, access keys left out, in the box's order
+    QString defaultButton;
+};
+
+// Runs `show` while a timer reads the message box it opens and answers it with Escape.
+template<typename Show>
+SeenBox readNextBox(Show show)
+{
+    SeenBox seen;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, &timer, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        timer.stop();
+        seen.title = box->windowTitle();
+        seen.text = box->text();
+        for (QAbstractButton *button : box->findChild<QDialogButtonBox *>()->buttons())
+            seen.buttons << button->text().remove(u'&');
+        std::sort(seen.buttons.begin(), seen.buttons.end());
+        if (box->defaultButton())
+            seen.defaultButton = box->defaultButton()->text().remove(u'&');
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    timer.start(5);
+    show();
+    return seen;
+}
+
+QStringList sorted(QStringList list)
+{
+    std::sort(list.begin(), list.end());
+    return list;
+}
+
 class TestDesktop : public QObject
 {
     Q_OBJECT
@@ -47,6 +95,88 @@ private Q_SLOTS:
     {
         desktop::setLauncher({});
         desktop::setMessageHook({});
+        desktop::setQtTranslationsFolder({});
+        desktop::useQtTranslations(0);
+    }
+
+    void everyBoxTakesTheProgramsTitle_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QString>("defaultButton");
+        QTest::addColumn<int>("escape");
+        QTest::newRow("plain") << int(desktop::MessageKind::Plain) << QStringList{u"OK"_s} << u"OK"_s
+                               << int(desktop::Answer::Ok);
+        QTest::newRow("error") << int(desktop::MessageKind::Error) << QStringList{u"OK"_s} << u"OK"_s
+                               << int(desktop::Answer::Ok);
+        QTest::newRow("question") << int(desktop::MessageKind::Question)
+                                  << QStringList{u"Yes"_s, u"No"_s, u"Cancel"_s} << u"Yes"_s
+                                  << int(desktop::Answer::Cancel);
+        QTest::newRow("warning") << int(desktop::MessageKind::Warning) << QStringList{u"Yes"_s, u"No"_s} << u"No"_s
+                                 << int(desktop::Answer::No);
+    }
+    void everyBoxTakesTheProgramsTitle()
+    {
+        QFETCH(int, kind);
+        QFETCH(QStringList, buttons);
+        QFETCH(QString, defaultButton);
+        QFETCH(int, escape);
+        desktop::Answer answer = desktop::Answer::Yes;
+        const SeenBox seen = readNextBox(
+            [&] { answer = desktop::messageBox(nullptr, desktop::MessageKind(kind), u"Something to say"_s); });
+        QCOMPARE(seen.title, u"Pronosto - Korea/Japan"_s);
+        QCOMPARE(seen.text, u"Something to say"_s);
+        QCOMPARE(seen.buttons, sorted(buttons));
+        QCOMPARE(seen.defaultButton, defaultButton);
+        QCOMPARE(int(answer), escape);
+    }
+
+    void secondaryWindowsBoxesToo()
+    {
+        // The venue, link, about and celebration windows' boxes, when no test hook answers them.
+        const SeenBox seen = readNextBox([] { desktop::showError(nullptr, desktop::browserFailureText()); });
+        QCOMPARE(seen.title, u"Pronosto - Korea/Japan"_s);
+        QCOMPARE(seen.text, u"Sorry, but I can't start your default browser!"_s);
+        QCOMPARE(seen.buttons, QStringList{u"OK"_s});
+    }
+
+    void buttonsSpeakTheLanguage_data()
+    {
+        QTest::addColumn<bool>("qtTranslations"); // Qt's own translation files present
+        QTest::newRow("Qt's translations") << true;
+        QTest::newRow("no translation files") << false;
+    }
+    void buttonsSpeakTheLanguage()
+    {
+        QFETCH(bool, qtTranslations);
+        const QString qtFolder = desktop::qtTranslationsFolder();
+        QVERIFY2(QFile::exists(qtFolder + u"/qtbase_es.qm"_s) && QFile::exists(qtFolder + u"/qtbase_fr.qm"_s),
+                 "Qt's translations are missing: install qt6-translations-l10n");
+        QTemporaryDir empty;
+        if (!qtTranslations)
+            desktop::setQtTranslationsFolder(empty.path());
+        const struct
+        {
+            int language;
+            QStringList question;
+            QString ok;
+        } steps[] = {{1, {u"Sí"_s, u"No"_s, u"Cancelar"_s}, u"Aceptar"_s},
+                     {2, {u"Oui"_s, u"Non"_s, u"Annuler"_s}, u"OK"_s},
+                     {0, {u"Yes"_s, u"No"_s, u"Cancel"_s}, u"OK"_s},
+                     {2, {u"Oui"_s, u"Non"_s, u"Annuler"_s}, u"OK"_s},
+                     {1, {u"Sí"_s, u"No"_s, u"Cancelar"_s}, u"Aceptar"_s}};
+        // Switched live, as the Options dialog does in a running program.
+        for (const auto &step : steps) {
+            QCOMPARE(desktop::useQtTranslations(step.language), qtTranslations || step.language == 0);
+            const SeenBox question = readNextBox([] { desktop::messageBox(nullptr, desktop::MessageKind::Question, u"?"_s); });
+            QCOMPARE(question.buttons, sorted(step.question));
+            QCOMPARE(question.defaultButton, step.question.first());
+            const SeenBox error = readNextBox([] { desktop::messageBox(nullptr, desktop::MessageKind::Error, u"!"_s); });
+            QCOMPARE(error.buttons, QStringList{step.ok});
+        }
+        // Qt's other texts (file and print dialogs) follow where its translation is found.
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"),
+                 qtTranslations ? u"Cancelar"_s : u"Cancel"_s);
     }
 
     void xdgOpenGetsTheAddressAsItsOnlyArgument()

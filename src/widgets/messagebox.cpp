@@ -1,0 +1,82 @@
+#include "widgets/messagebox.h"
+
+#include "lang/buttontexts.h"
+#include "widgets/qttranslations.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+
+using namespace Qt::StringLiterals;
+
+namespace pronosto::desktop {
+
+namespace {
+
+QMessageBox::Icon iconOf(MessageKind kind)
+{
+    switch (kind) {
+    case MessageKind::Plain: return QMessageBox::NoIcon;
+    case MessageKind::Information: return QMessageBox::Information;
+    case MessageKind::Error: return QMessageBox::Critical;
+    case MessageKind::Question: return QMessageBox::Question;
+    case MessageKind::Warning: return QMessageBox::Warning;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// Without Qt's translation for the user's language the buttons take our own texts, so that a
+// question in Spanish or French is never answered with English buttons.
+void nameButtons(QMessageBox &box)
+{
+    if (qtTextsTranslated())
+        return;
+    const int language = qtTextsLanguage();
+    const struct
+    {
+        QMessageBox::StandardButton button;
+        lang::BoxButton text;
+    } buttons[] = {{QMessageBox::Yes, lang::BoxButton::Yes},
+                   {QMessageBox::No, lang::BoxButton::No},
+                   {QMessageBox::Cancel, lang::BoxButton::Cancel},
+                   {QMessageBox::Ok, lang::BoxButton::Ok}};
+    for (const auto &b : buttons) {
+        if (QAbstractButton *button = box.button(b.button))
+            button->setText(lang::boxButtonText(b.text, language));
+    }
+}
+
+} // namespace
+
+QString applicationTitle()
+{
+    return u"Pronosto - Korea/Japan"_s;
+}
+
+Answer messageBox(QWidget *parent, MessageKind kind, const QString &text)
+{
+    QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+    QMessageBox::StandardButton defaultButton = QMessageBox::Ok;
+    QMessageBox::StandardButton escapeButton = QMessageBox::Ok;
+    if (kind == MessageKind::Question) {
+        buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        defaultButton = QMessageBox::Yes;
+        escapeButton = QMessageBox::Cancel;
+    } else if (kind == MessageKind::Warning) {
+        buttons = QMessageBox::Yes | QMessageBox::No;
+        defaultButton = QMessageBox::No;
+        escapeButton = QMessageBox::No;
+    }
+    QMessageBox box(iconOf(kind), applicationTitle(), text, buttons, parent);
+    box.setObjectName(u"MessageBox"_s);
+    box.setDefaultButton(defaultButton);
+    box.setEscapeButton(escapeButton);
+    nameButtons(box);
+    switch (box.exec()) {
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    case QMessageBox::Ok: return Answer::Ok;
+    default: return kind == MessageKind::Warning ? Answer::No : Answer::Cancel;
+    }
+}
+
+} // namespace pronosto::desktop
