@@ -7,14 +7,18 @@ namespace pronosto::links {
 namespace {
 
 // The organisers' and federations' official sites as they stand today. The two organising
-// committees were wound up after the tournament and FIFA keeps no page of its 2002 regulations
-// that we can name, so those items stay without an address (and disabled).
+// committees were wound up after the tournament: their 2002 sites are kept by the Internet Archive,
+// which is where these lead. The committees' addresses were read in the public record:
+//   KOWOC  its own page http://www.2002worldcupkorea.org/ENG/SPE/sec/sec_005.html
+//   JAWOC  http://domaincafe.jp/index2.php?id=dc027 (2002-05-20), which names http://www.jawoc.or.jp/
+// No public page we found gives the address of FIFA's page of the 2002 regulations, so Rules1
+// stays without one (and disabled).
 constexpr std::array<LinkEntry, OrganiserLinkCount + FederationLinkCount> Table = {{
     {50, "FIFA1", u"https://www.fifa.com"},
     {51, "OfficialSite1", u"https://www.fifa.com/en/tournaments/mens/worldcup/2002korea-japan"},
     {52, "Rules1", u"-1"},
-    {53, "KoreaOrganizingCommittee1", u"-1"},
-    {54, "JapanOrganizingCommittee1", u"-1"},
+    {53, "KoreaOrganizingCommittee1", u"https://web.archive.org/web/2002/http://www.2002worldcupkorea.org/"},
+    {54, "JapanOrganizingCommittee1", u"https://web.archive.org/web/2002/http://www.jawoc.or.jp/"},
     {1, "Argentina1", u"-1"},
     {2, "Belgium1", u"https://www.rbfa.be"},
     {3, "Brazil1", u"https://www.cbf.com.br"},

@@ -3,7 +3,6 @@
 #include "lang/translator.h"
 #include "venues/links.h"
 #include "venues/venuetable.h"
-#include "widgets/busycursor.h"
 #include "widgets/desktop.h"
 #include "widgets/windowparts.h"
 
@@ -237,13 +236,7 @@ void CountryWebLink(QWidget *owner, int tag)
     const QString address = links::linkForTag(tag);
     if (address == links::NoAddress)
         return;
-    desktop::LaunchResult result;
-    {
-        const BusyCursor busy;
-        result = desktop::launch(address);
-    }
-    if (result == desktop::LaunchResult::Failed)
-        desktop::showError(owner, desktop::browserFailureText());
+    desktop::OpenInBrowser(address, owner, desktop::Pointer::Busy);
 }
 
 } // namespace pronosto

@@ -8,12 +8,36 @@ namespace pronosto::venues {
 
 namespace {
 
-// Web addresses: the official sites of the host cities (or prefectures) and of the stadiums as
-// they stand today. Where a stadium has no site of its own that we could name with confidence the
-// address stays empty, and the viewer shows nothing to click.
+// Web addresses. The city addresses are the official sites of the host cities (or prefectures).
+// A stadium address is the stadium's official site where it still exists, else the page its city,
+// park or club keeps for it. Each was read in the public page named here (the page itself where
+// it says so):
+//   Busan     https://www.busan.go.kr/eng/bscomplex02 itself (the city's page on the stadium)
+//   Seoul     https://tripomatic.com/ko/poi/seoul-woldeukeobgyeong-gijang-poi:21342
+//   Suwon     https://ktriptips.com/eng/leisure/266925 (Korea Tourism data, updated 2021);
+//             https://defzone.net/wiki/ca/Estadi_de_la_Copa_del_Món_de_Suwon
+//   Ibaraki   https://www.antlers.co.jp/en/club/stadium/data-history.html itself: the club has run
+//             the stadium since 2006 (its old site, so-net.ne.jp/antlers/kashima-stadium/, is
+//             named by https://ticket.jp/venues/ibaraki-96)
+//   Kobe      http://hyogotsunomichi.info/osusume/misakikouenkyuugijyou/ (the stadium's present
+//             name; its 2002 site, www.wingstadium.jp, is named by
+//             http://domaincafe.jp/index2.php?id=dc027 of 2002-05-20)
+//   Miyagi    https://cat-vnet.tv/movie/tohoku/008_01.html (the Grande 21 park around the stadium)
+//   Niigata   https://ticket.jp/venues/niigata-100
+//   Oita      https://ticket.jp/venues/oita-132 (its 2002 site, www.bigeye.jp, is named by
+//             http://domaincafe.jp/index2.php?id=dc027)
+//   Saitama   http://www.pref.saitama.lg.jp/oly-para/place/stadium2002.html;
+//             https://parkful.net/2018/06/pickup-wc-stadium/
+//   Sapporo   https://en.wtcf.org.cn/destination/2014-07/22/c_12072.html; the site's own
+//             http://www.sapporo-dome.co.jp/foreign/index-en.html
+//   Shizuoka  https://lkb6.com/information/ecopa; the site's own https://www.ecopa.jp/question/
+//   Yokohama  http://kanagawa.itot.jp/shin-yokohama/152
+// No public page we found names a site of the stadiums of Daegu, Gwangju, Incheon, Jeonju,
+// Seogwipo or Ulsan (only their cities' or operators' sites): those stay empty, so the viewer
+// offers nothing to click rather than an address nobody has seen.
 constexpr std::array<Venue, VenueCount> Table = {{
     {100, "Busan1", u"Busan", u"Busan Stadium, ", KoreaCountry, u"55982", "BusanImage",
-     u"https://www.busan.go.kr", u""},
+     u"https://www.busan.go.kr", u"https://www.busan.go.kr/eng/bscomplex02"},
     {101, "Daegu1", u"Daegu", u"Daegu World Cup Stadium, ", KoreaCountry, u"68014", "DaeguImage",
      u"https://www.daegu.go.kr", u""},
     {102, "Daejeon1", u"Daejeon", u"Daejeon World Cup Stadium, ", KoreaCountry, u"40407", "DaejeonImage",
@@ -27,31 +51,32 @@ constexpr std::array<Venue, VenueCount> Table = {{
     {106, "Seogwipo1", u"Seogwipo", u"Jeju World Cup Stadium, ", KoreaCountry, u"42256", "SeogwipoImage",
      u"https://www.seogwipo.go.kr", u""},
     {107, "Seoul1", u"Seoul", u"Seoul World Cup Stadium, ", KoreaCountry, u"63961", "SeoulImage",
-     u"https://www.seoul.go.kr", u""},
+     u"https://www.seoul.go.kr", u"http://www.seoulworldcupst.or.kr/"},
     {108, "Suwon1", u"Suwon", u"Suwon World Cup Stadium, ", KoreaCountry, u"43188", "SuwonImage",
-     u"", u"https://www.suwonworldcup.or.kr"},
+     u"", u"http://www.suwonworldcup.or.kr/"},
     {109, "Ulsan1", u"Ulsan", u"Ulsan Munsu Football Stadium, ", KoreaCountry, u"43550", "UlsanImage",
      u"https://www.ulsan.go.kr", u""},
     {150, "Ibaraki1", u"Ibaraki", u"Ibaraki Prefectural Kashima Soccer Stadium, ", JapanCountry, u"42000",
-     "IbarakiImage", u"https://www.pref.ibaraki.jp", u""},
+     "IbarakiImage", u"https://www.pref.ibaraki.jp",
+     u"https://www.antlers.co.jp/en/club/stadium/data-history.html"},
     {151, "Kobe1", u"Kobe", u"Kobe Wing Stadium, ", JapanCountry, u"42000", "KobeImage",
-     u"https://www.city.kobe.lg.jp", u""},
+     u"https://www.city.kobe.lg.jp", u"http://www.noevir-stadium.jp/"},
     {152, "Miyagi1", u"Miyagi", u"Miyagi Stadium, ", JapanCountry, u"49000", "MiyagiImage",
-     u"https://www.pref.miyagi.jp", u""},
+     u"https://www.pref.miyagi.jp", u"http://www.mspf.jp/grande21/"},
     {153, "Niigata1", u"Niigata", u"Niigata Stadium Big Swan, ", JapanCountry, u"42300", "NiigataImage",
-     u"https://www.city.niigata.lg.jp", u""},
+     u"https://www.city.niigata.lg.jp", u"http://www.denka-bigswan.com/"},
     {154, "Oita1", u"Oita", u"Oita Stadium Big Eye, ", JapanCountry, u"43000", "OitaImage",
-     u"https://www.pref.oita.jp", u""},
+     u"https://www.pref.oita.jp", u"http://www.oita-sportspark.jp/facility/dome/"},
     {155, "Osaka1", u"Osaka", u"Nagai Stadium, ", JapanCountry, u"50000", "OsakaImage",
      u"https://www.city.osaka.lg.jp", u""},
     {156, "Saitama1", u"Saitama", u"Saitama Stadium 2002, ", JapanCountry, u"63000", "SaitamaImage",
-     u"https://www.pref.saitama.lg.jp", u"https://www.stadium2002.com"},
+     u"https://www.pref.saitama.lg.jp", u"http://www.stadium2002.com/"},
     {157, "Sapporo1", u"Sapporo", u"Sapporo Dome, ", JapanCountry, u"42000", "SapporoImage",
-     u"https://www.city.sapporo.jp", u"https://www.sapporo-dome.co.jp"},
+     u"https://www.city.sapporo.jp", u"https://www.sapporo-dome.co.jp/"},
     {158, "Shizuoka1", u"Shizuoka", u"Shizuoka Stadium Ecopa, ", JapanCountry, u"50600", "ShizuokaImage",
-     u"https://www.pref.shizuoka.jp", u""},
+     u"https://www.pref.shizuoka.jp", u"https://www.ecopa.jp/"},
     {159, "Yokohama1", u"Yokohama", u"International Stadium Yokohama, ", JapanCountry, u"70000", "YokohamaImage",
-     u"https://www.city.yokohama.lg.jp", u"https://www.nissan-stadium.jp"},
+     u"https://www.city.yokohama.lg.jp", u"http://www.nissan-stadium.jp/"},
 }};
 
 int indexOf(int code)

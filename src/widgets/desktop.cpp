@@ -1,11 +1,17 @@
 #include "widgets/desktop.h"
 
+#include "widgets/busycursor.h"
+
 #include <QAudioDevice>
 #include <QCoreApplication>
 #include <QDir>
 #include <QMediaDevices>
+#include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QWidget>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -40,12 +46,31 @@ QString &folderOverride()
 // xdg-open asks the desktop for the user's preferred application for the address (the web
 // browser for http(s), the mail program for mailto). The address is its only argument and no
 // shell is involved, so nothing in it can change the command.
-LaunchResult launchWithXdgOpen(const QString &address)
+LaunchResult launchWithXdgOpen(const QString &address, std::function<void()> lateFailure)
 {
     const QString opener = QStandardPaths::findExecutable(u"xdg-open"_s);
     if (opener.isEmpty())
         return LaunchResult::NoHandler;
-    return QProcess::startDetached(opener, {address}) ? LaunchResult::Started : LaunchResult::Failed;
+    // Owned by the application rather than a window: the window that asked may close long before
+    // xdg-open ends.
+    auto *process = new QProcess(QCoreApplication::instance());
+    process->setProgram(opener);
+    process->setArguments({address});
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, lateFailure = std::move(lateFailure)](int code, QProcess::ExitStatus status) {
+                         process->deleteLater();
+                         if ((status != QProcess::NormalExit || code != 0) && lateFailure)
+                             lateFailure();
+                     });
+    process->start();
+    // Only as long as the exec takes: the browser's own start is not waited for.
+    if (!process->waitForStarted()) {
+        delete process;
+        return LaunchResult::Failed;
+    }
+    return LaunchResult::Started;
 }
 
 } // namespace
@@ -69,9 +94,9 @@ void setLauncher(Launcher launcher)
     launcherHook() = std::move(launcher);
 }
 
-LaunchResult launch(const QString &address)
+LaunchResult launch(const QString &address, std::function<void()> lateFailure)
 {
-    return launcherHook() ? launcherHook()(address) : launchWithXdgOpen(address);
+    return launcherHook() ? launcherHook()(address) : launchWithXdgOpen(address, std::move(lateFailure));
 }
 
 QString browserFailureText()
@@ -79,11 +104,19 @@ QString browserFailureText()
     return u"Sorry, but I can't start your default browser!"_s;
 }
 
-LaunchResult OpenInBrowser(const QString &address, QWidget *parent)
+LaunchResult OpenInBrowser(const QString &address, QWidget *parent, Pointer pointer)
 {
-    const LaunchResult result = launch(address);
+    // The box goes over the window that asked, or over none once that window has closed.
+    const auto report = [owner = QPointer<QWidget>(parent)] { showError(owner, browserFailureText()); };
+    LaunchResult result;
+    {
+        std::optional<BusyCursor> busy;
+        if (pointer == Pointer::Busy)
+            busy.emplace();
+        result = launch(address, report);
+    }
     if (result == LaunchResult::Failed)
-        showError(parent, browserFailureText());
+        report();
     return result;
 }
 

@@ -37,18 +37,25 @@ enum class LaunchResult {
 
 // Hands one address to the desktop. The default launcher starts `xdg-open` (the freedesktop
 // default-application opener, looked up on PATH) with the address as its single argument, never
-// through a shell, and does not wait for it. No `xdg-open` on PATH counts as NoHandler.
+// through a shell. No `xdg-open` on PATH counts as NoHandler. xdg-open reports whether it found
+// an application only when it ends, which may be much later (it can wait for the browser it
+// started): the window does not wait for it, and `lateFailure`, if given, is called when it ends
+// with a failure status (no browser configured) or is killed.
 using Launcher = std::function<LaunchResult(const QString &address)>;
 void setLauncher(Launcher launcher); // an empty launcher restores the default one
-LaunchResult launch(const QString &address);
+LaunchResult launch(const QString &address, std::function<void()> lateFailure = {});
 
 // The text shown when the browser cannot be started.
 QString browserFailureText();
 
-// Starts the default web browser on the address, unchanged. A browser that cannot be started is
-// reported in an error box over `parent`; no registered browser is silent. Returns the outcome
-// so callers such as CountryWebLink can restore their state first.
-LaunchResult OpenInBrowser(const QString &address, QWidget *parent = nullptr);
+// Whether the hourglass shows while the browser is being started.
+enum class Pointer { Unchanged, Busy };
+
+// Starts the default web browser on the address, unchanged. A browser that cannot be started, now
+// or when xdg-open ends, is reported in an error box over `parent` (the normal pointer back first);
+// no registered browser is silent. Returns the outcome of the start.
+LaunchResult OpenInBrowser(const QString &address, QWidget *parent = nullptr,
+                           Pointer pointer = Pointer::Unchanged);
 
 // Opens "mailto:" followed by the address in the user's mail program. Failures are not reported.
 void openMail(const QString &emailAddress);

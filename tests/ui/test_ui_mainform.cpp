@@ -139,6 +139,10 @@ void TestMainForm::menuTree()
     // Federations without an address cannot be chosen.
     QVERIFY(!f->find<QAction>(u"Argentina1"_s)->isEnabled());
     QVERIFY(f->find<QAction>(u"Belgium1"_s)->isEnabled());
+    // Of the organisers only the regulations page has no address.
+    QVERIFY(!f->find<QAction>(u"Rules1"_s)->isEnabled());
+    QVERIFY(f->find<QAction>(u"KoreaOrganizingCommittee1"_s)->isEnabled());
+    QVERIFY(f->find<QAction>(u"JapanOrganizingCommittee1"_s)->isEnabled());
     QCOMPARE(f->find<QAction>(u"Busan1"_s)->data().toInt(), 100);
     QCOMPARE(f->find<QAction>(u"Yokohama1"_s)->data().toInt(), 159);
     // Captions from the language, access keys included.

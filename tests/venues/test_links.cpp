@@ -40,6 +40,12 @@ private Q_SLOTS:
                 QCOMPARE(links::linkForTag(tag), u"-1"_s);
             }
         }
+        // Every organiser but the regulations page has an address; the organising committees' 2002
+        // sites are reached in the Internet Archive.
+        for (int tag = 50; tag <= 54; ++tag)
+            QCOMPARE(links::linkEnabled(tag), tag != 52);
+        for (int tag : {53, 54})
+            QVERIFY(links::linkForTag(tag).startsWith(u"https://web.archive.org/web/2002/http://www."_s));
         QCOMPARE(links::linkForTag(50), u"https://www.fifa.com"_s);
         QCOMPARE(links::linkForTag(0), u"-1"_s);
         QCOMPARE(links::linkForTag(99), u"-1"_s);

@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 using namespace Qt::StringLiterals;
 using namespace pronosto;
@@ -132,6 +133,29 @@ private Q_SLOTS:
         }
         QCOMPARE(form.CurrentVenueTag, 105);
         QCOMPARE(seen.size(), 20);
+    }
+
+    // A site wherever the venue table has one: only Suwon's city and the Daejeon and Osaka stadiums
+    // have none, and six stadiums whose site no public page names stay empty rather than invented.
+    void addressesWhereTheTableHasThem()
+    {
+        const QSet<int> noCity = {108};
+        const QSet<int> noStadium = {102, 155, /* no site found: */ 101, 103, 104, 105, 106, 109};
+        for (const venues::Venue &venue : venues::venueTable()) {
+            const std::pair<const char16_t *, bool> addresses[] = {
+                {venue.cityAddress, !noCity.contains(venue.code)},
+                {venue.stadiumAddress, !noStadium.contains(venue.code)}};
+            for (const auto &[address, expected] : addresses) {
+                const QString text = QString::fromUtf16(address);
+                QVERIFY2(text.isEmpty() != expected, venue.menuItem);
+                if (!expected)
+                    continue;
+                const QUrl url(text, QUrl::StrictMode);
+                QVERIFY2(url.isValid() && (url.scheme() == u"https"_s || url.scheme() == u"http"_s)
+                             && !url.host().isEmpty() && url.toString() == text,
+                         qPrintable(text));
+            }
+        }
     }
 
     void emptyAddressesDoNothing_data()

@@ -8,6 +8,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -192,6 +193,43 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromUtf8(file.readAll()), u"1\n"_s + address + u'\n');
         QVERIFY(!QFile::exists(u"pwned"_s));
+    }
+
+    // xdg-open tells whether it found a browser only by its exit status, and only when it ends,
+    // which it may do long after: the window carries on meanwhile, and a failure still reaches
+    // the user then.
+    void openerEndingInFailureIsReported_data()
+    {
+        QTest::addColumn<QByteArray>("ending");
+        QTest::addColumn<bool>("reported");
+        QTest::newRow("browser opened") << QByteArray("exit 0") << false;
+        QTest::newRow("no browser configured") << QByteArray("exit 3") << true;
+        QTest::newRow("killed") << QByteArray("kill -9 $$") << true;
+    }
+    void openerEndingInFailureIsReported()
+    {
+        QFETCH(QByteArray, ending);
+        QFETCH(bool, reported);
+        QTemporaryDir out;
+        const QByteArray release = QFile::encodeName(out.filePath(u"release"_s));
+        // It waits to be released, and ends at the latest when the test's folder goes.
+        FakeOpener opener("#!/bin/sh\nPATH=/usr/bin:/bin\nwhile [ -d \"" + QFile::encodeName(out.path())
+                          + "\" ] && [ ! -e \"" + release + "\" ]; do sleep 0.02; done\n" + ending + "\n");
+        QStringList errors;
+        desktop::setMessageHook([&](QWidget *, desktop::MessageKind kind, const QString &text) {
+            QCOMPARE(kind, desktop::MessageKind::Error);
+            errors.append(text);
+        });
+        const auto running = [] { return QCoreApplication::instance()->findChildren<QProcess *>(); };
+        QTRY_VERIFY(running().isEmpty()); // an earlier test's opener has ended
+        QWidget owner;
+        QCOMPARE(desktop::OpenInBrowser(u"https://www.fifa.com"_s, &owner), desktop::LaunchResult::Started);
+        // Returned while the opener still runs; nothing told yet.
+        QCOMPARE(running().size(), 1);
+        QVERIFY(errors.isEmpty());
+        QVERIFY(QFile(QFile::decodeName(release)).open(QIODevice::WriteOnly));
+        QTRY_VERIFY(running().isEmpty());
+        QCOMPARE(errors, reported ? QStringList{u"Sorry, but I can't start your default browser!"_s} : QStringList{});
     }
 
     void mailGoesThroughTheOpener()
