@@ -87,9 +87,7 @@ TAboutForm::TAboutForm(const AboutTexts &texts, QWidget *parent)
     , m_texts(texts)
 {
     setObjectName(u"AboutForm"_s);
-    // A dialog border without the caption bar's buttons.
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                   | Qt::CustomizeWindowHint);
+    makeFixedDialog(this, KeepOnTop::No);
     setFixedSize(377, 264);
     setFont(pixelFont(font(), 11));
 

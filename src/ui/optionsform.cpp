@@ -3,6 +3,7 @@
 #include "lang/languagetables.h"
 #include "lang/translator.h"
 #include "ui/prompter.h"
+#include "widgets/windowparts.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -23,8 +24,8 @@ TOptionsForm::TOptionsForm(lang::Translator &translator, Prompter &prompter, QWi
     , m_prompter(prompter)
 {
     setObjectName(u"OptionsForm"_s);
-    // A fixed dialog frame without title-bar buttons: the dialog closes by OK or Cancel.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // Its close button does what Cancel does (reject), and nothing while Cancel is disabled.
+    makeFixedDialog(this, KeepOnTop::No);
     setModal(true);
 
     const lang::OptionsCaptions captions = lang::BuiltInOptionsCaptions();

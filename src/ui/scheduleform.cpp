@@ -1,6 +1,7 @@
 #include "ui/scheduleform.h"
 
 #include "ui/fixedfont.h"
+#include "widgets/windowparts.h"
 
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -17,7 +18,7 @@ TScheduleForm::TScheduleForm(const QString &title, const QString &closeText, QWi
     : QDialog(parent)
 {
     setObjectName(u"ScheduleForm"_s);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
+    makeFixedDialog(this, KeepOnTop::Yes);
     setModal(true);
     setWindowTitle(title);
 

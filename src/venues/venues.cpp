@@ -74,8 +74,7 @@ TStadiumForm::TStadiumForm(const StadiumTexts &texts, QWidget *parent)
     , m_japan(texts.japan)
 {
     setObjectName(u"StadiumForm"_s);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint
-                   | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    makeFixedDialog(this, KeepOnTop::Yes);
     setFixedSize(560, 471);
     setFont(pixelFont(font(), 11));
     const QFont captionFont = pixelFont(font(), CaptionPixels);

@@ -63,6 +63,15 @@ void makeFramelessWhite(QWidget *window)
     window->setAutoFillBackground(true);
 }
 
+void makeFixedDialog(QWidget *dialog, KeepOnTop onTop)
+{
+    Qt::WindowFlags flags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
+                            | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    if (onTop == KeepOnTop::Yes)
+        flags |= Qt::WindowStaysOnTopHint;
+    dialog->setWindowFlags(flags);
+}
+
 void centreOnScreen(QWidget *window)
 {
     const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();

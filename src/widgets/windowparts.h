@@ -31,6 +31,13 @@ QLabel *makePicture(QWidget *parent, const QString &name, const QRect &geometry,
 // A window without a frame, kept on top, black on white: the celebration and the credits.
 void makeFramelessWhite(QWidget *window);
 
+// A fixed-size dialog's frame: a title and a close button, no minimize or maximize. The close
+// button is named on purpose: under X11 a window whose flags name none of the title-bar buttons
+// is given all of them by the window manager. Closing does what Escape does. The size is fixed
+// by the caller (setFixedSize, or a layout with QLayout::SetFixedSize).
+enum class KeepOnTop { No, Yes };
+void makeFixedDialog(QWidget *dialog, KeepOnTop onTop);
+
 // Moves a window to the middle of its screen's available area.
 void centreOnScreen(QWidget *window);
 

@@ -2,9 +2,13 @@
 
 #include "uitestsupport.h"
 
+#include "about/about.h"
 #include "lang/translator.h"
 #include "model/slotids.h"
+#include "ui/optionsform.h"
+#include "ui/scheduleform.h"
 #include "ui/scoreedit.h"
+#include "venues/venues.h"
 
 #include <QAction>
 #include <QApplication>
@@ -60,6 +64,7 @@ private Q_SLOTS:
     void favouriteIsBlueAndPressedNameRed();
     void pressingThePlaceholderWithoutFavourite();
     void championCursorAndClick();
+    void dialogsAreFixedWithoutMinimizeOrMaximize();
 
 private:
     std::unique_ptr<WindowFixture> f;
@@ -480,6 +485,33 @@ void TestMainForm::championCursorAndClick()
     champion = f->find<QLabel>(u"Champion"_s);
     QTest::mouseMove(champion);
     QCOMPARE(champion->cursor().shape(), Qt::PointingHandCursor);
+}
+
+// Every secondary window keeps its size and offers neither minimize nor maximize: a framed one
+// names its title-bar buttons (a close button alone), since under X11 a window whose flags name
+// none is given all of them by the window manager.
+void TestMainForm::dialogsAreFixedWithoutMinimizeOrMaximize()
+{
+    TMainForm &form = f->build();
+    const lang::LanguageTexts &texts = form.translator().texts();
+    std::vector<std::unique_ptr<QDialog>> dialogs;
+    dialogs.push_back(std::make_unique<TOptionsForm>(form.translator(), form.prompter(), &form));
+    dialogs.push_back(std::make_unique<TScheduleForm>(u"Schedule"_s, u"&Close"_s, &form));
+    dialogs.push_back(std::make_unique<TStadiumForm>(stadiumTexts(texts), &form));
+    dialogs.push_back(std::make_unique<TAboutForm>(aboutTexts(texts), &form));
+    dialogs.push_back(std::make_unique<TThanksForm>(&form));
+    for (const auto &dialog : dialogs) {
+        const QByteArray nameText = dialog->objectName().toUtf8();
+        const char *name = nameText.constData();
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        const Qt::WindowFlags flags = dialog->windowFlags();
+        QVERIFY2(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)), name);
+        if (!(flags & Qt::FramelessWindowHint))
+            QVERIFY2((flags & Qt::CustomizeWindowHint) && (flags & Qt::WindowCloseButtonHint), name);
+        QVERIFY2(dialog->minimumSize() == dialog->maximumSize() && dialog->size() == dialog->minimumSize(), name);
+        dialog->hide();
+    }
 }
 
 QTEST_MAIN(TestMainForm)
