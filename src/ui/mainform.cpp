@@ -35,6 +35,12 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStandardPaths>
+#include <QStyle>
+#include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -44,14 +50,22 @@ namespace {
 
 enum PanelColour { DefaultColour = 0, FavouriteBlue, PressedRed };
 
+// The design's type size, and the smallest the window takes before it scrolls.
+constexpr double DesignPoints = 8.0;
+
+double pointsOf(const QFont &font)
+{
+    return font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 0.75;
+}
+
 // A font like `base`, bold, scaled from the design's 8-point size to `designPoints`, and shrunk
 // if need be until the widest of `texts` fits `width`.
 QFont headlineFont(const QFont &base, double designPoints, const QStringList &texts, int width)
 {
     QFont font(base);
     font.setBold(true);
-    const double basePoints = base.pointSizeF() > 0 ? base.pointSizeF() : base.pixelSize() * 0.75;
-    double points = basePoints * designPoints / 8.0;
+    const double basePoints = pointsOf(base);
+    double points = basePoints * designPoints / DesignPoints;
     for (;;) {
         font.setPointSizeF(points);
         const QFontMetrics fm(font);
@@ -120,6 +134,7 @@ private:
 
 TMainForm::TMainForm(const MainFormSettings &settings, QWidget *parent)
     : QMainWindow(parent)
+    , m_screenArea(settings.screenArea)
     , m_metrics(QApplication::font())
     , m_view(std::make_unique<View>(*this))
     , m_captions(std::make_unique<lang::RecordingLanguageView>(m_view.get()))
@@ -137,8 +152,8 @@ TMainForm::TMainForm(const MainFormSettings &settings, QWidget *parent)
     m_results->setPreferencesDialog([this] { showOptionsDialog(); });
     m_results->setErrorReporter([this](const QString &message) { m_prompter->showError(this, message); });
 
+    buildMenus(); // first: the menu bar's height counts in the room for the tournament
     buildWindow();
-    buildMenus();
     fitRestoredSize();
     FormCreate();
 }
@@ -181,9 +196,45 @@ QObject *TMainForm::control(const QString &name) const
 
 void TMainForm::buildWindow()
 {
+    // The platform's font, or on a screen too small for the tournament a smaller one, down to the
+    // design's 8 points; only below that does the tournament scroll. The room is the maximized
+    // window's (the program opens maximized): the available area less the title bar and the menu.
+    const QMargins frame = frameAllowance();
+    const QSize room = availableArea().size() - QSize(0, frame.top() + menuBar()->sizeHint().height());
+    QFont font = QApplication::font();
+    QWidget *content = nullptr;
+    for (;;) {
+        m_metrics = LayoutMetrics(font);
+        content = buildContent();
+        const double points = pointsOf(font);
+        if ((content->width() <= room.width() && content->height() <= room.height()) || points <= DesignPoints)
+            break;
+        // The layout grows about in step with the font: go straight to the size that should fit,
+        // then on by half points.
+        const double scale = std::min(double(room.width()) / content->width(),
+                                      double(room.height()) / content->height());
+        font.setPointSizeF(std::max(DesignPoints, std::min(points - 0.5, std::floor(points * scale * 2) / 2)));
+        delete content;
+        m_controls = {};
+    }
+
+    // On a screen too small even for that the tournament scrolls instead of being cut.
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(u"MainScroll"_s);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setBackgroundRole(QPalette::Window);
+    m_scroll->viewport()->setBackgroundRole(QPalette::Window);
+    m_scroll->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_scroll->setWidget(content);
+    setCentralWidget(m_scroll);
+}
+
+QWidget *TMainForm::buildContent()
+{
     const LayoutMetrics &m = m_metrics;
     auto *content = new QWidget;
     content->setObjectName(u"MainPanel"_s);
+    content->setFont(m.font);
     const int outer = m.spacing;
 
     // Top row: the eight groups' score panels, with a narrow empty panel between D and E.
@@ -315,30 +366,70 @@ void TMainForm::buildWindow()
         connect(label, &TeamNameLabel::released, this, [this, label] { GAName1MouseUp(label); });
         label->setToolTipDuration(HintDisplayMilliseconds);
     }
+    return content;
+}
 
-    // On a screen too small for the design the tournament scrolls instead of being cut.
-    m_scroll = new QScrollArea(this);
-    m_scroll->setObjectName(u"MainScroll"_s);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setBackgroundRole(QPalette::Window);
-    m_scroll->viewport()->setBackgroundRole(QPalette::Window);
-    m_scroll->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    m_scroll->setWidget(content);
-    setCentralWidget(m_scroll);
+QRect TMainForm::availableArea() const
+{
+    if (m_screenArea)
+        return *m_screenArea;
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+QMargins TMainForm::frameAllowance() const
+{
+    // The window manager's frame is known once the window is shown; before that, a usual one.
+    if (const QWindow *window = windowHandle(); window && !window->frameMargins().isNull())
+        return window->frameMargins();
+    return {4, 32, 4, 4};
 }
 
 void TMainForm::fitRestoredSize()
 {
-    // Restored, the window is centred and as large as the tournament, within the screen.
+    // Restored, the window is centred and as large as the tournament, its frame within the screen.
+    // Where the tournament has to scroll one way, the other way keeps room for that scroll bar.
     const QWidget *content = m_scroll->widget();
-    QSize size(content->width(), content->height() + menuBar()->sizeHint().height());
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        size = size.boundedTo(screen->availableSize());
-        resize(size);
-        move(screen->availableGeometry().center() - rect().center());
-    } else {
-        resize(size);
-    }
+    const QRect area = availableArea();
+    const QMargins frame = frameAllowance();
+    const QSize most = area.size().shrunkBy(frame);
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    QSize inner(content->width(), content->height() + menuBar()->sizeHint().height());
+    if (inner.height() > most.height())
+        inner.rwidth() += bar;
+    if (inner.width() > most.width())
+        inner.rheight() += bar;
+    inner = inner.boundedTo(most);
+    resize(inner);
+    const QSize outer = inner.grownBy(frame);
+    move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
+}
+
+void TMainForm::keepRestoredOnScreen()
+{
+    // Now that the frame is known, make sure it too lies within the available area.
+    const QRect area = availableArea();
+    const QMargins frame = frameAllowance();
+    if (area.contains(frameGeometry()))
+        return;
+    resize(size().boundedTo(area.size().shrunkBy(frame)));
+    QRect outer = frameGeometry();
+    outer.moveLeft(std::clamp(outer.left(), area.left(), std::max(area.left(), area.right() - outer.width() + 1)));
+    outer.moveTop(std::clamp(outer.top(), area.top(), std::max(area.top(), area.bottom() - outer.height() + 1)));
+    move(outer.topLeft());
+}
+
+void TMainForm::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    const auto *change = static_cast<QWindowStateChangeEvent *>(event);
+    // Restored from maximized: the window manager puts back the size from before, which was
+    // chosen before the frame was known.
+    const Qt::WindowStates notRestored = Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
+    if ((change->oldState() & Qt::WindowMaximized) && !(windowState() & notRestored))
+        QTimer::singleShot(0, this, &TMainForm::keepRestoredOnScreen);
 }
 
 // --- Binding ------------------------------------------------------------------------------------

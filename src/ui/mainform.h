@@ -11,6 +11,8 @@
 #include <QColor>
 #include <QHash>
 #include <QMainWindow>
+#include <QMargins>
+#include <QRect>
 #include <QStringList>
 
 #include <functional>
@@ -40,6 +42,8 @@ struct MainFormSettings
     std::optional<lang::DateTimeForms> dateTimeForms; // empty: the system's forms
     // Makes the printer for the print dialog's choice; empty: the chosen system printer.
     std::function<std::unique_ptr<QPrinter>(const PrintChoice &)> printerFactory;
+    // The screen area the window may take; empty: the available area of the primary screen.
+    std::optional<QRect> screenArea;
 };
 
 // The main window: the whole tournament on one screen. Every control that shows a slot bears the
@@ -102,6 +106,7 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     class View;
@@ -116,8 +121,12 @@ private:
     };
 
     void buildWindow();
+    QWidget *buildContent();
     void buildMenus();
+    QRect availableArea() const;
+    QMargins frameAllowance() const;
     void fitRestoredSize();
+    void keepRestoredOnScreen();
     void bindSlots();
     void applySlotText(SlotId id, const QString &text);
     void applySlotFlags(SlotId id);
@@ -152,6 +161,7 @@ private:
     // The start-up sequence (FormCreate).
     void FormCreate();
 
+    std::optional<QRect> m_screenArea;
     LayoutMetrics m_metrics;
     Preferences m_preferences;
     Tournament m_tournament;

@@ -62,6 +62,8 @@ private Q_SLOTS:
     void nothingClippedOrOverlapping();
     void everyNameFitsEveryNameLabel();
     void fitsA1366By768Screen();
+    void smallScreens_data();
+    void smallScreens();
 };
 
 void TestLayout::nothingClippedOrOverlapping_data()
@@ -152,6 +154,50 @@ void TestLayout::fitsA1366By768Screen()
     QVERIFY2(content->width() <= 1366, qPrintable(QString::number(content->width())));
     QVERIFY2(content->height() + form.menuBar()->sizeHint().height() <= 768 - 60,
              qPrintable(QString::number(content->height())));
+}
+
+void TestLayout::smallScreens_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::newRow("1024 x 768") << QSize(1024, 768);
+    QTest::newRow("1280 x 720") << QSize(1280, 720);
+    QTest::newRow("1366 x 768") << QSize(1366, 768);
+    QTest::newRow("1920 x 1080") << QSize(1920, 1080);
+}
+
+// Smaller type, down to the design's 8 points, before scrolling; restored, the window and its
+// frame lie within the screen.
+void TestLayout::smallScreens()
+{
+    QFETCH(QSize, screen);
+    const QRect area(0, 28, screen.width(), screen.height() - 28); // under a desktop panel
+    const double platformPoints = QApplication::font().pointSizeF();
+    WindowFixture large;
+    large.writePreferences(0);
+    const QSize platformSize = large.build().findChild<QWidget *>(u"MainPanel"_s)->size();
+
+    WindowFixture f;
+    f.writePreferences(0);
+    MainFormSettings settings = f.settings();
+    settings.screenArea = area;
+    TMainForm &form = f.build(settings);
+    const double points = form.metrics().font.pointSizeF();
+    const QSize content = form.findChild<QWidget *>(u"MainPanel"_s)->size();
+    // The maximized window's room: the area less a title bar and the menu.
+    const QSize room(area.width(), area.height() - 32 - form.menuBar()->sizeHint().height());
+    const auto fits = [&](QSize size) { return size.width() <= room.width() && size.height() <= room.height(); };
+    const QString seen = u"%1 pt, %2 x %3 in %4 x %5"_s.arg(points).arg(content.width()).arg(content.height())
+                             .arg(room.width()).arg(room.height());
+    if (fits(platformSize)) {
+        QVERIFY2(points == platformPoints, qPrintable(seen)); // no smaller than need be
+    } else {
+        QVERIFY2(points < platformPoints && points >= 8, qPrintable(seen));
+        QVERIFY2(fits(content) || points == 8, qPrintable(seen)); // scrolls only at 8 points
+    }
+
+    form.showNormal();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY2(area.contains(form.frameGeometry()), qPrintable(seen));
 }
 
 QTEST_MAIN(TestLayout)

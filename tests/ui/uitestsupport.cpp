@@ -92,6 +92,9 @@ MainFormSettings WindowFixture::settings() const
     s.resultsPath = resultsPath();
     s.prompter = prompter;
     s.dateTimeForms = lang::DateTimeForms(QLocale::c());
+    // A screen large enough for the platform's font: the offscreen screen (800 x 600) would have
+    // every test laid out at the smallest type. Tests of small screens give their own.
+    s.screenArea = QRect(0, 0, 3840, 2160);
     return s;
 }
 
