@@ -184,13 +184,13 @@ BENCHMARK(applyLanguage)->Unit(benchmark::kMicrosecond);
 void loadBoxes(benchmark::State &state)
 {
     Tournament source;
-    source.LoadBoxes(scoring::actualBoxTexts());
-    const Tournament::BoxTexts boxes = source.boxTexts();
+    source.setBoxTexts(scoring::actualBoxTexts());
+    const BoxTexts boxes = source.boxTexts();
     for (auto _ : state) {
         state.PauseTiming();
         auto tournament = std::make_unique<Tournament>();
         state.ResumeTiming();
-        tournament->LoadBoxes(boxes);
+        tournament->setBoxTexts(boxes);
         state.PauseTiming();
         tournament.reset();
         state.ResumeTiming();
@@ -210,7 +210,7 @@ BENCHMARK(readAll)->Unit(benchmark::kMicrosecond);
 void factsAndScore(benchmark::State &state)
 {
     Tournament tournament;
-    tournament.LoadBoxes(scoring::actualBoxTexts());
+    tournament.setBoxTexts(scoring::actualBoxTexts());
     const scoring::TournamentFacts &actual = scoring::actualFacts();
     for (auto _ : state) {
         const scoring::ScoreCard card = scoring::score(scoring::factsOf(tournament), actual, ScoringScheme());

@@ -35,6 +35,13 @@ struct Trilingual
     QString text(int column) const { return in(column).toString(); }
 };
 
+// The caption of a control or menu item by its object name, in the three languages.
+struct CaptionRow
+{
+    QStringView objectName;
+    Trilingual caption;
+};
+
 // MessageTexts 1..44; the table's row n-1 is message n. "&" marks an access key; message 1 (the
 // exit question) separates its lines by a single CR, an empty line being two CRs in a row.
 inline constexpr int MessageCount = 44;

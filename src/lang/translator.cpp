@@ -1,8 +1,12 @@
 #include "lang/translator.h"
 
 #include "lang/scoringtexts.h"
+#include "lang/edittexts.h"
+#include "lang/filetexts.h"
 #include "model/teams.h"
 #include "model/tournament.h"
+
+#include <span>
 
 using namespace Qt::StringLiterals;
 
@@ -196,6 +200,11 @@ void Translator::ApplyLanguage()
         m_view.setText(caption.objectName.toString(), m_texts.message(caption.message));
     for (const ScoringCaption &caption : ScoringCaptionTable)
         m_view.setText(caption.objectName.toString(), caption.caption.text(column));
+    using CaptionRows = std::span<const CaptionRow>;
+    for (const CaptionRows rows : {CaptionRows(FileMenuCaptions), CaptionRows(EditMenuCaptions)}) {
+        for (const CaptionRow &row : rows)
+            m_view.setText(row.objectName.toString(), row.caption.text(column));
+    }
     m_view.setText(KoreaMenuName, names[KoreaTeam]);
     m_view.setText(JapanMenuName, names[JapanTeam]);
     for (size_t i = 0; i < VenueCityTable.size(); ++i)

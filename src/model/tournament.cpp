@@ -175,6 +175,46 @@ void Tournament::reportInvalidInteger(const QString &value)
     reportError(u"'%1' is not a valid integer value"_s.arg(readableValue(value)));
 }
 
+BoxTexts Tournament::boxTexts() const
+{
+    BoxTexts boxes;
+    for (int group = 0; group < GroupCount; ++group) {
+        for (int match = 1; match <= GroupMatchCount; ++match) {
+            for (int side = 1; side <= 2; ++side)
+                boxes.groupScore(group, match, side) = groupScore(group, match, side);
+        }
+    }
+    for (Stage stage : AllStages) {
+        for (int match = 1; match <= matchCount(stage); ++match) {
+            for (int side = 1; side <= 2; ++side) {
+                boxes.knockoutScore(stage, match, side) = knockoutScore(stage, match, side);
+                boxes.knockoutPenalty(stage, match, side) = knockoutPenalty(stage, match, side);
+            }
+        }
+    }
+    return boxes;
+}
+
+void Tournament::setBoxTexts(const BoxTexts &boxes)
+{
+    for (int group = 0; group < GroupCount; ++group) {
+        for (int match = 1; match <= GroupMatchCount; ++match) {
+            setGroupScore(group, match, 1, boxes.groupScore(group, match, 1));
+            setGroupScore(group, match, 2, boxes.groupScore(group, match, 2));
+        }
+    }
+    for (Stage stage : AllStages) {
+        for (int match = 1; match <= matchCount(stage); ++match) {
+            setKnockoutScore(stage, match, 1, boxes.knockoutScore(stage, match, 1));
+            setKnockoutScore(stage, match, 2, boxes.knockoutScore(stage, match, 2));
+        }
+        for (int match = 1; match <= matchCount(stage); ++match) {
+            setKnockoutPenalty(stage, match, 1, boxes.knockoutPenalty(stage, match, 1));
+            setKnockoutPenalty(stage, match, 2, boxes.knockoutPenalty(stage, match, 2));
+        }
+    }
+}
+
 // --- Relabelling -------------------------------------------------------------------------------
 
 void Tournament::SetFirstTimeGroups()
@@ -203,43 +243,6 @@ void Tournament::PopulateGroupTeamName(SlotId label)
             return;
         }
     }
-}
-
-// --- Loading ----------------------------------------------------------------------------------
-
-void Tournament::LoadBoxes(const BoxTexts &texts)
-{
-    const auto textOf = [&texts](SlotId id) { return size_t(id) < texts.size() ? texts[size_t(id)] : QString(); };
-    for (int g = 0; g < GroupCount; ++g)
-        for (int m = 1; m <= GroupMatchCount; ++m)
-            for (int s = 1; s <= 2; ++s)
-                m_store.write(slot::groupScore(g, m, s), textOf(slot::groupScore(g, m, s)));
-    for (Stage stage : AllStages) {
-        for (int m = 1; m <= matchCount(stage); ++m)
-            for (int s = 1; s <= 2; ++s)
-                m_store.write(slot::knockoutScore(stage, m, s), textOf(slot::knockoutScore(stage, m, s)));
-        for (int m = 1; m <= matchCount(stage); ++m)
-            for (int s = 1; s <= 2; ++s)
-                m_store.write(slot::knockoutPenalty(stage, m, s), textOf(slot::knockoutPenalty(stage, m, s)));
-    }
-}
-
-Tournament::BoxTexts Tournament::boxTexts() const
-{
-    BoxTexts texts(size_t(slot::Count));
-    for (int g = 0; g < GroupCount; ++g)
-        for (int m = 1; m <= GroupMatchCount; ++m)
-            for (int s = 1; s <= 2; ++s)
-                texts[size_t(slot::groupScore(g, m, s))] = groupScore(g, m, s);
-    for (Stage stage : AllStages) {
-        for (int m = 1; m <= matchCount(stage); ++m) {
-            for (int s = 1; s <= 2; ++s) {
-                texts[size_t(slot::knockoutScore(stage, m, s))] = knockoutScore(stage, m, s);
-                texts[size_t(slot::knockoutPenalty(stage, m, s))] = knockoutPenalty(stage, m, s);
-            }
-        }
-    }
-    return texts;
 }
 
 // --- Clearing ----------------------------------------------------------------------------------

@@ -9,10 +9,62 @@
 #include <QSet>
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
 namespace pronosto {
+
+// The texts of every box the user fills in: the two score boxes of the 48 group matches, and the
+// two score and two penalty boxes of the 16 knockout matches. Everything else in the tournament
+// (tables, tree, champion, which boxes are open) follows from them.
+class BoxTexts
+{
+public:
+    static constexpr int GroupBoxCount = GroupCount * GroupMatchCount * 2; // 96
+    static constexpr int KnockoutSideCount = slot::KnockoutSides;          // 32
+    static constexpr int Count = GroupBoxCount + 2 * KnockoutSideCount;    // 160
+
+    QString &groupScore(int group, int match, int side) { return m_texts[groupIndex(group, match, side)]; }
+    const QString &groupScore(int group, int match, int side) const
+    {
+        return m_texts[groupIndex(group, match, side)];
+    }
+    QString &knockoutScore(Stage stage, int match, int side) { return m_texts[scoreIndex(stage, match, side)]; }
+    const QString &knockoutScore(Stage stage, int match, int side) const
+    {
+        return m_texts[scoreIndex(stage, match, side)];
+    }
+    QString &knockoutPenalty(Stage stage, int match, int side) { return m_texts[penaltyIndex(stage, match, side)]; }
+    const QString &knockoutPenalty(Stage stage, int match, int side) const
+    {
+        return m_texts[penaltyIndex(stage, match, side)];
+    }
+
+    // Whether every box is empty.
+    bool isEmpty() const
+    {
+        return std::all_of(m_texts.begin(), m_texts.end(), [](const QString &text) { return text.isEmpty(); });
+    }
+
+    bool operator==(const BoxTexts &) const = default;
+
+private:
+    static size_t groupIndex(int group, int match, int side)
+    {
+        return static_cast<size_t>((group * GroupMatchCount + match - 1) * 2 + side - 1);
+    }
+    static size_t scoreIndex(Stage stage, int match, int side)
+    {
+        return static_cast<size_t>(GroupBoxCount + slot::knockoutSideIndex(stage, match, side));
+    }
+    static size_t penaltyIndex(Stage stage, int match, int side)
+    {
+        return static_cast<size_t>(GroupBoxCount + KnockoutSideCount + slot::knockoutSideIndex(stage, match, side));
+    }
+
+    std::array<QString, Count> m_texts;
+};
 
 // The tournament model: the slots, the group computations with their tie-breaks, the knockout tree
 // and the clear commands. It runs without any window; a window binds to store() and to the signals.
@@ -42,6 +94,16 @@ public:
     const QString &champion() const;
     // Whether the third-place match's (or the final's) penalties are open.
     bool penaltiesOpen(Stage stage) const;
+
+    // The texts of every box as they stand.
+    BoxTexts boxTexts() const;
+    // Writes every box in the order of the tournament, as a start-up loads them: the groups A to H,
+    // then each knockout stage in turn, its scores before its penalties. A stage written before
+    // the one that feeds it would be emptied again by the later computation. Boxes that already
+    // hold their text run nothing, and what the others run depends on the texts alone: written
+    // over any state, the texts of an earlier one bring it back (but for a group not computed
+    // since the start, which keeps its start-up look until its first score).
+    void setBoxTexts(const BoxTexts &boxes);
 
     // Team names in the current language, the names the next relabelling replaces, and its flag.
     TeamTable TeamNames;
@@ -73,17 +135,6 @@ public:
     void ThirdChange();
     void FinalChange();
     void CalculateWinner();
-
-    // The text of every slot a load writes (the score and penalty boxes), indexed by slot id; the
-    // other entries are not read.
-    using BoxTexts = std::vector<QString>;
-    // Writes every score and penalty box in tournament order, as loading a results file does: the
-    // groups A to H (each match's two boxes in match order), then, stage by stage, all score boxes
-    // of the stage and then all its penalty boxes. Loading a stage before the one that feeds it
-    // would let the later computations empty it again.
-    void LoadBoxes(const BoxTexts &texts);
-    // Every box's text as LoadBoxes takes it.
-    BoxTexts boxTexts() const;
 
     // Clear commands: the group's twelve boxes, or one knockout stage's score boxes; ClearAll is
     // the confirmed sequence (groups A..H, then the 1/8 finals).

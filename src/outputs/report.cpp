@@ -117,11 +117,15 @@ QStringList ReportLines(const Tournament &t, int language, const CaptionLookup &
     return lines;
 }
 
+CaptionLookup captionsOf(const lang::RecordingLanguageView &captions)
+{
+    return [&captions](const QString &objectName) { return captions.text(objectName); };
+}
+
 QStringList ReportLines(const Tournament &tournament, const Preferences &preferences,
                         const lang::RecordingLanguageView &captions)
 {
-    return ReportLines(tournament, preferences.Language,
-                       [&captions](const QString &objectName) { return captions.text(objectName); });
+    return ReportLines(tournament, preferences.Language, captionsOf(captions));
 }
 
 QByteArray ReportBytes(const QStringList &lines)

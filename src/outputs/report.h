@@ -25,6 +25,8 @@ inline const QString ReportFileName = QStringLiteral("Pronosto Report.txt");
 // The caption of a main-window label by its object name (GroupALbl, GAPtsLbl, Final8Lbl,
 // ChampionLbl, ...), as the current language has set it.
 using CaptionLookup = std::function<QString(const QString &objectName)>;
+// The captions the language last gave the main window.
+CaptionLookup captionsOf(const lang::RecordingLanguageView &captions);
 
 // The title line by Preferences::Language: 1 Spanish, 2 French, anything else English.
 QString ReportTitle(int language);

@@ -11,8 +11,21 @@ namespace {
 
 constexpr qsizetype DateFieldWidth = 30;
 constexpr qsizetype NumberFieldWidth = 4;
+// What stands between the date and the sides; the table's descriptions begin with it.
+constexpr QStringView SidesSeparator = u":  ";
 
 } // namespace
+
+QString ScheduleSides(int match, const Tournament &tournament)
+{
+    const ScheduleEntry &entry = ScheduleTable[static_cast<size_t>(match - 1)];
+    const lang::KickoffLabels labels = lang::kickoffLabels(entry.kickoffRow);
+    const QString &side1 = tournament.text(labels.side1);
+    const QString &side2 = tournament.text(labels.side2);
+    if (!entry.undecided.isEmpty() && (side1 == Placeholder || side2 == Placeholder))
+        return entry.undecided.mid(SidesSeparator.size()).toString();
+    return side1 % u" - "_s % side2;
+}
 
 QString ScheduleLine(int match, const Tournament &tournament, double timeZone, const lang::DateTimeForms &forms)
 {
@@ -24,15 +37,8 @@ QString ScheduleLine(int match, const Tournament &tournament, double timeZone, c
                % forms.shortTime(moment.time());
     }
     // Padded, never cut: a long date form pushes the rest of the line to the right.
-    const QString head = QString(QString::number(match) % u':').leftJustified(NumberFieldWidth)
-                         % date.leftJustified(DateFieldWidth);
-
-    const lang::KickoffLabels labels = lang::kickoffLabels(entry.kickoffRow);
-    const QString &side1 = tournament.text(labels.side1);
-    const QString &side2 = tournament.text(labels.side2);
-    if (!entry.undecided.isEmpty() && (side1 == Placeholder || side2 == Placeholder))
-        return head % entry.undecided;
-    return head % u":  "_s % side1 % u" - "_s % side2;
+    return QString(QString::number(match) % u':').leftJustified(NumberFieldWidth) % date.leftJustified(DateFieldWidth)
+           % SidesSeparator % ScheduleSides(match, tournament);
 }
 
 QStringList ScheduleLines(const Tournament &tournament, const Preferences &preferences,

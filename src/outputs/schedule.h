@@ -94,6 +94,11 @@ inline constexpr std::array<ScheduleEntry, ScheduleCount> ScheduleTable = {{
     /* 64 */ {64, u":  1-61 - 1-62"},
 }};
 
+// The two sides of a match as the schedule names them: "France - Senegal" from the two labels,
+// or for a knockout match with an undecided side (a label holding the placeholder) the entry's
+// description ("50 - 54"), without the colon that starts it.
+QString ScheduleSides(int match, const Tournament &tournament);
+
 // One line of the schedule: the number field ("1:  " ... "64: "), the date text
 // (short date, " (", weekday, ") ", short time) padded with blanks to 30 characters, then
 // ":  side 1 - side 2" from the two labels, or for a knockout match with an undecided side

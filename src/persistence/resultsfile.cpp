@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <tuple>
+
 using namespace Qt::StringLiterals;
 
 namespace pronosto {
@@ -58,6 +60,35 @@ QString penaltyKey(int match, int side)
 results::SplitRule splitRule(Stage stage)
 {
     return stage == Stage::Final ? results::SplitRule::Whole : results::SplitRule::TwoCharacters;
+}
+
+// Whether the saved results are there: a file never saved (a first run) holds none.
+bool holdsSavedResults(const IniDocument &ini)
+{
+    return results::readInteger(ini.value(PreferencesSection, FirstTimeKey, {}), 1) == 0;
+}
+
+// The boxes as the file stores them, each game value split as a typed box would hold it.
+BoxTexts storedBoxes(const IniDocument &ini)
+{
+    BoxTexts boxes;
+    for (int group = 0; group < GroupCount; ++group) {
+        const QString section = groupSection(group);
+        for (int match = 1; match <= GroupMatchCount; ++match) {
+            std::tie(boxes.groupScore(group, match, 1), boxes.groupScore(group, match, 2)) =
+                results::splitGameValue(ini.value(section, gameKey(match), {}), results::SplitRule::TwoCharacters);
+        }
+    }
+    for (Stage stage : AllStages) {
+        const QString section = stageSection(stage);
+        for (int match = 1; match <= matchCount(stage); ++match) {
+            std::tie(boxes.knockoutScore(stage, match, 1), boxes.knockoutScore(stage, match, 2)) =
+                results::splitGameValue(ini.value(section, gameKey(match), {}), splitRule(stage));
+            for (int side = 1; side <= 2; ++side)
+                boxes.knockoutPenalty(stage, match, side) = ini.value(section, penaltyKey(match, side), {});
+        }
+    }
+    return boxes;
 }
 
 QString tooLargeMessage(const QString &path)
@@ -133,7 +164,7 @@ ReadOutcome ResultsFile::ReadAll(const QByteArray &content)
     Preferences &prefs = m_translator.preferences();
     Tournament &tournament = m_translator.tournament();
 
-    if (results::readInteger(ini.value(PreferencesSection, FirstTimeKey, {}), 1) != 0)
+    if (!holdsSavedResults(ini))
         return firstRun();
     prefs.FirstTime = false;
     tournament.TeamRenamePending = false;
@@ -151,30 +182,8 @@ ReadOutcome ResultsFile::ReadAll(const QByteArray &content)
 
     prefs.Scoring = readScoringScheme(ini);
 
-    // The boxes in tournament order (Tournament::LoadBoxes).
-    Tournament::BoxTexts boxes(static_cast<size_t>(slot::Count));
-    const auto put = [&boxes](SlotId id, const QString &text) { boxes[static_cast<size_t>(id)] = text; };
-    for (int group = 0; group < GroupCount; ++group) {
-        const QString section = groupSection(group);
-        for (int match = 1; match <= GroupMatchCount; ++match) {
-            const auto [side1, side2] = results::splitGameValue(ini.value(section, gameKey(match), {}),
-                                                                results::SplitRule::TwoCharacters);
-            put(slot::groupScore(group, match, 1), side1);
-            put(slot::groupScore(group, match, 2), side2);
-        }
-    }
-    for (Stage stage : AllStages) {
-        const QString section = stageSection(stage);
-        for (int match = 1; match <= matchCount(stage); ++match) {
-            const auto [side1, side2] = results::splitGameValue(ini.value(section, gameKey(match), {}),
-                                                                splitRule(stage));
-            put(slot::knockoutScore(stage, match, 1), side1);
-            put(slot::knockoutScore(stage, match, 2), side2);
-            put(slot::knockoutPenalty(stage, match, 1), ini.value(section, penaltyKey(match, 1), {}));
-            put(slot::knockoutPenalty(stage, match, 2), ini.value(section, penaltyKey(match, 2), {}));
-        }
-    }
-    tournament.LoadBoxes(boxes);
+    // Every box in tournament order (Tournament::setBoxTexts): each write runs its handlers.
+    tournament.setBoxTexts(storedBoxes(ini));
 
     m_translator.ApplyLanguage();
     tournament.TeamRenamePending = true;
@@ -182,6 +191,32 @@ ReadOutcome ResultsFile::ReadAll(const QByteArray &content)
     CalculateAll();
     m_saved = snapshot();
     return ReadOutcome::Loaded;
+}
+
+StoredBoxes ResultsFile::ReadBoxes(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return {StoredBoxes::Missing, {}};
+    QFile file(path);
+    // Neither a folder, a pipe or a device, nor a file too large to be a results file, is read.
+    if (!info.isFile() || info.size() > MaxResultsFileSize || !file.open(QIODevice::ReadOnly))
+        return {StoredBoxes::Unreadable, {}};
+    const QByteArray bytes = file.read(MaxResultsFileSize + 1);
+    if (file.error() != QFileDevice::NoError || bytes.size() > MaxResultsFileSize)
+        return {StoredBoxes::Unreadable, {}};
+    IniDocument ini;
+    ini.load(bytes);
+    if (!holdsSavedResults(ini))
+        return {StoredBoxes::NoResults, {}};
+    return {StoredBoxes::Read, storedBoxes(ini)};
+}
+
+void ResultsFile::setDocument(const Document &document)
+{
+    m_path = document.path;
+    m_createFolder = document.createFolder;
+    m_saved = document.saved;
 }
 
 void ResultsFile::writeSections(IniDocument &ini) const
@@ -247,32 +282,62 @@ QByteArray ResultsFile::fileContent(const QByteArray &existing) const
     return ini.toBytes();
 }
 
+namespace {
+
+// The content of an existing results file, for the sections the program does not own. False when
+// it is not one that may be replaced: not a regular file, not writable, unreadable, or too large
+// to be a results file.
+bool readReplaceable(const QString &path, QByteArray *content)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return true;
+    if (!info.isFile() || !info.isWritable() || info.size() > MaxResultsFileSize)
+        return false;
+    QFile old(path);
+    if (!old.open(QIODevice::ReadOnly))
+        return false;
+    *content = old.read(MaxResultsFileSize + 1);
+    return old.error() == QFileDevice::NoError && content->size() <= MaxResultsFileSize;
+}
+
+} // namespace
+
 SaveResult ResultsFile::SaveAll()
 {
-    const auto failed = [this] { return SaveResult{false, files::unableToWriteMessage(m_path)}; };
-
-    const QFileInfo info(m_path);
-    if (m_createFolder && !QDir().mkpath(info.absolutePath()))
-        return failed();
-
     // Other sections of the file are kept, so the old content is read first. A file that exists
     // but cannot be read or written, or that is too large to be a results file, is refused
     // rather than replaced.
     QByteArray existing;
-    if (info.exists()) {
-        if (!info.isFile() || !info.isWritable() || info.size() > MaxResultsFileSize)
-            return failed();
-        QFile old(m_path);
-        if (!old.open(QIODevice::ReadOnly))
-            return failed();
-        existing = old.readAll();
-        if (old.error() != QFileDevice::NoError || existing.size() > MaxResultsFileSize)
-            return failed();
-    }
-    const QByteArray bytes = fileContent(existing);
-    if (const files::WriteResult written = files::writeFile(m_path, bytes); !written)
-        return SaveResult{false, written.errorMessage};
+    if (!readReplaceable(m_path, &existing))
+        return {false, files::unableToWriteMessage(m_path)};
+    return saveTo(m_path, m_createFolder, existing);
+}
 
+SaveResult ResultsFile::SaveAs(const QString &path)
+{
+    QByteArray ignored;
+    if (!readReplaceable(path, &ignored))
+        return {false, files::unableToWriteMessage(path)};
+    // The current file's sections that the program does not own go with the results, when it
+    // can be read.
+    QByteArray existing;
+    if (!readReplaceable(m_path, &existing))
+        existing.clear();
+    const SaveResult result = saveTo(path, false, existing);
+    if (result) {
+        m_path = path;
+        m_createFolder = false;
+    }
+    return result;
+}
+
+SaveResult ResultsFile::saveTo(const QString &path, bool createFolder, const QByteArray &existing)
+{
+    if (createFolder && !QDir().mkpath(QFileInfo(path).absolutePath()))
+        return {false, files::unableToWriteMessage(path)};
+    if (const files::WriteResult written = files::writeFile(path, fileContent(existing)); !written)
+        return {false, written.errorMessage};
     m_saved = snapshot();
     return {};
 }
@@ -288,21 +353,7 @@ ResultsFile::Snapshot ResultsFile::snapshot() const
     s.timeZone = prefs.TimeZone;
     s.gmt = prefs.GMT;
     s.scoring = prefs.Scoring;
-    size_t i = 0;
-    for (int group = 0; group < GroupCount; ++group) {
-        for (int match = 1; match <= GroupMatchCount; ++match) {
-            s.boxes[i++] = tournament.groupScore(group, match, 1);
-            s.boxes[i++] = tournament.groupScore(group, match, 2);
-        }
-    }
-    for (Stage stage : AllStages) {
-        for (int match = 1; match <= matchCount(stage); ++match) {
-            for (int side = 1; side <= 2; ++side) {
-                s.boxes[i++] = tournament.knockoutScore(stage, match, side);
-                s.boxes[i++] = tournament.knockoutPenalty(stage, match, side);
-            }
-        }
-    }
+    s.boxes = tournament.boxTexts();
     return s;
 }
 

@@ -1,18 +1,17 @@
 #pragma once
 
 #include "lang/preferences.h"
+#include "model/tournament.h"
 
 #include <QByteArray>
 #include <QLocale>
 #include <QString>
 
-#include <array>
 #include <functional>
 
 namespace pronosto {
 
 class IniDocument;
-class Tournament;
 namespace lang {
 class Translator;
 }
@@ -26,6 +25,19 @@ enum class ReadOutcome {
     Loaded,   // preferences and every box restored
     FirstRun, // no saved results (no file, no "FirstTime", or "FirstTime" not 0): nothing was loaded
     Refused,  // the file is too large to be a results file: reported, nothing loaded, first-run path
+};
+
+// What another results file's boxes are, for opening it in place of the current one.
+struct StoredBoxes
+{
+    enum Outcome {
+        Read,       // the boxes as the file saved them
+        Missing,    // no file at that path
+        Unreadable, // not a file that can be read (a folder, no permission, a read error)
+        NoResults,  // a file without saved results: what a first run finds
+    };
+    Outcome outcome = Missing;
+    BoxTexts boxes;
 };
 
 // Outcome of SaveAll; on failure the file on disk is exactly as it was.
@@ -70,8 +82,14 @@ public:
     ReadOutcome ReadAll();
     // The same from a file's content already in memory.
     ReadOutcome ReadAll(const QByteArray &content);
+    // The boxes another results file holds, read as ReadAll reads them; nothing else is read and
+    // nothing in memory changes. Tournament::setBoxTexts loads them.
+    static StoredBoxes ReadBoxes(const QString &path);
     // Writes the whole file atomically. Changes nothing in memory but the clean state.
     SaveResult SaveAll();
+    // Writes the whole file to `path` instead, replacing what is there (the current file's
+    // sections that the program does not own go with it), and makes `path` the current file.
+    SaveResult SaveAs(const QString &path);
     // Kept for the start-up sequence; everything is computed as the boxes are written.
     void CalculateAll() {}
 
@@ -87,7 +105,8 @@ public:
     static ScoringScheme readScoringScheme(const IniDocument &ini);
 
 private:
-    // The stored state: the four stored preferences, the 128 score boxes and the 32 penalty boxes.
+    // What the file holds as far as the program knows: the four stored preferences and every box,
+    // as last loaded or saved (invalid: nothing stored yet).
     struct Snapshot
     {
         bool valid = false;
@@ -96,13 +115,31 @@ private:
         double timeZone = 0.0;
         QString gmt;
         ScoringScheme scoring;
-        std::array<QString, 160> boxes;
+        BoxTexts boxes;
 
         bool operator==(const Snapshot &) const = default;
     };
+    // The current file and what it holds: opening another file switches it, and undoing that
+    // switches back.
+    struct Document
+    {
+        QString path;
+        bool createFolder = false;
+        Snapshot saved;
+    };
+    Document document() const { return {m_path, m_createFolder, m_saved}; }
+    void setDocument(const Document &document);
+    // The preferences and boxes as they stand are what the file holds (once another file's boxes
+    // are loaded, which leaves the user's own preferences in place).
+    void markSaved() { m_saved = snapshot(); }
+
+private:
     Snapshot snapshot() const;
     ReadOutcome firstRun();
     void writeSections(IniDocument &ini) const;
+    // Writes the file at `path` from the state in memory, with the sections the program does not
+    // own taken from `existing`.
+    SaveResult saveTo(const QString &path, bool createFolder, const QByteArray &existing);
 
     lang::Translator &m_translator;
     QString m_path;

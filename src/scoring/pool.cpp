@@ -129,9 +129,9 @@ const TournamentFacts &actualFacts()
     return facts;
 }
 
-const Tournament::BoxTexts &actualBoxTexts()
+const BoxTexts &actualBoxTexts()
 {
-    static const Tournament::BoxTexts texts = [] {
+    static const BoxTexts texts = [] {
         Tournament tournament;
         Preferences preferences;
         readInto(actualResultsPath(), tournament, preferences, {});

@@ -47,7 +47,7 @@ std::vector<ReadFile> loadResultsFiles(const QStringList &paths);
 
 // The built-in actual results, read once: as facts, and as the texts of the boxes they fill.
 const TournamentFacts &actualFacts();
-const Tournament::BoxTexts &actualBoxTexts();
+const BoxTexts &actualBoxTexts();
 
 // The scoring scheme kept in a file's section "SCORING" (defaults where missing or unreadable);
 // nothing when there is no file at the path.

@@ -75,7 +75,7 @@ void setHintIfChanged(QWidget *widget, const QString &hint)
 // "Actual result 1-1 pen. 3-2: 3 points (exact score)".
 QString compareLine(const MatchControls &m, scoring::Grade grade, int points, int language)
 {
-    const Tournament::BoxTexts &actual = scoring::actualBoxTexts();
+    const BoxTexts &actual = scoring::actualBoxTexts();
     const auto box = [&actual](SlotId id) { return actual[size_t(id)]; };
     QString result = box(m.score1) % u'-' % box(m.score2);
     const slot::Address address = slot::address(m.score1);
@@ -115,17 +115,14 @@ void TMainForm::refreshTableHints()
 
 void TMainForm::FillInActual1Click()
 {
-    bool anyScore = false;
-    for (const QString &box : m_tournament.boxTexts())
-        anyScore = anyScore || !box.isEmpty();
-    if (anyScore
+    if (!m_tournament.boxTexts().isEmpty()
         && m_prompter->warnYesNo(this, displayLines(text(lang::FillInQuestionTable, m_preferences.Language)))
                != Answer::Yes)
         return;
     const BusyCursor busy;
     // As a load into an empty tournament: every box emptied, then written in tournament order.
     m_tournament.ClearAll();
-    m_tournament.LoadBoxes(scoring::actualBoxTexts());
+    m_tournament.setBoxTexts(scoring::actualBoxTexts());
 }
 
 void TMainForm::CompareActual1Click(bool checked)

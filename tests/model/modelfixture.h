@@ -2,6 +2,7 @@
 
 #include "model/tournament.h"
 
+#include <QRandomGenerator>
 #include <QStringList>
 
 namespace pronosto::testing {
@@ -56,6 +57,41 @@ inline void playAllKnockout(Tournament &t)
     for (Stage stage : AllStages)
         for (int m = 1; m <= matchCount(stage); ++m)
             play(t, stage, m, u"2"_s, u"1"_s);
+}
+
+// Every slot's name, text and flags (enabled, shown, bold): two equal lists are one program state.
+inline QStringList slotState(const Tournament &t)
+{
+    using namespace Qt::StringLiterals;
+    const SlotStore &s = t.store();
+    QStringList state;
+    for (SlotId id = 0; id < SlotStore::count(); ++id) {
+        state << slot::name(id) % u'=' % s.text(id) % (s.isEnabled(id) ? u" e"_s : u" d"_s)
+                     % (s.isShown(id) ? u" s"_s : u" h"_s) % (s.isBold(id) ? u" b"_s : u" n"_s);
+    }
+    return state;
+}
+
+// The boxes a user can type into now: enabled and shown score and penalty boxes.
+inline QList<SlotId> typeableBoxes(const Tournament &t)
+{
+    QList<SlotId> boxes;
+    for (SlotId id = 0; id < SlotStore::count(); ++id) {
+        const slot::Kind kind = slot::address(id).kind;
+        const bool box = kind == slot::Kind::GroupScore || kind == slot::Kind::KnockoutScore
+                         || kind == slot::Kind::KnockoutPenalty;
+        if (box && t.store().isEnabled(id) && t.store().isShown(id))
+            boxes << id;
+    }
+    return boxes;
+}
+
+// A score as a user types it: mostly small figures, sometimes a draw-prone 1, sometimes nothing.
+inline QString randomScore(QRandomGenerator &random)
+{
+    static const QStringList scores = {QString(), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("1"),
+                                       QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("10")};
+    return scores[random.bounded(int(scores.size()))];
 }
 
 } // namespace pronosto::testing

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "lang/languagetables.h"
+
+#include <array>
+
+// Texts of the Edit menu: undo and redo of the user's changes to the scores.
+namespace pronosto::lang {
+
+// The Edit menu and its items ("&" marks the access key).
+inline constexpr std::array<CaptionRow, 3> EditMenuCaptions = {{
+    {u"Edit1", {u"&Edit", u"&Edición", u"É&dition"}},
+    {u"Undo1", {u"&Undo", u"&Deshacer", u"&Annuler"}},
+    {u"Redo1", {u"&Redo", u"&Rehacer", u"&Rétablir"}},
+}};
+
+} // namespace pronosto::lang
