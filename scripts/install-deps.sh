@@ -10,7 +10,8 @@ gstreamer1.0-plugins-base gstreamer1.0-plugins-good
 libfluidsynth-dev timgm6mb-soundfont
 libbenchmark-dev
 xvfb xauth xdotool imagemagick poppler-utils sox xdg-utils
-fonts-dejavu-core fonts-noto-mono"
+fonts-dejavu-core fonts-noto-mono
+python3-icalendar"
 
 # `make fuzz` also needs clang and its libFuzzer runtime.
 if [ "${1:-}" = "--fuzz" ]; then

@@ -3,6 +3,8 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace pronosto::app {
@@ -30,6 +32,17 @@ struct Options
     QCommandLineOption scheme{u"scheme"_s, u"With --score: the scoring scheme of FILE's section SCORING."_s,
                               u"FILE"_s};
     QCommandLineOption csv{u"csv"_s, u"With --score: CSV (RFC 4180) with a header row instead of aligned text."_s};
+    QCommandLineOption ics{u"ics"_s,
+                           u"Write the 64 matches as an iCalendar file to OUT, in the results file's language, "
+                           u"and quit."_s,
+                           u"OUT"_s};
+    QCommandLineOption pdf{u"pdf"_s, u"Write the results report as a PDF document to OUT and quit."_s, u"OUT"_s};
+    QCommandLineOption picture{u"picture"_s,
+                               u"Write a PNG picture of the tournament as the main window shows it to OUT and "
+                               u"quit."_s,
+                               u"OUT"_s};
+    QCommandLineOption scale{u"scale"_s, u"With --picture: draw at N times the window's size (default 2)."_s,
+                             u"N"_s};
     QCommandLineOption help{{u"h"_s, u"help"_s}, u"Show this help and quit."_s};
     QCommandLineOption version{{u"v"_s, u"version"_s}, u"Show the version and quit."_s};
 
@@ -37,13 +50,35 @@ struct Options
     {
         parser.setApplicationDescription(
             u"Follow and predict the 2002 football world championship (Korea/Japan).\n"
-            u"Without a command, opens the main window."_s);
+            u"Without a command, opens the main window; with FILE, on the results in FILE."_s);
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-        parser.addOptions({results, report, schedule, explain, actualResults, score, actual, scheme, csv, help, version});
+        parser.addOptions({results, report, schedule, explain, actualResults, score, actual, scheme, csv, ics, pdf,
+                           picture, scale, help, version});
         parser.addPositionalArgument(u"OUT"_s, u"The report's file, with --report."_s, u"[OUT]"_s);
-        parser.addPositionalArgument(u"FILE"_s, u"The predictions files, with --score."_s, u"[FILE...]"_s);
+        parser.addPositionalArgument(u"FILE"_s,
+                                     u"Without a command: a results file to open in the window; with --score: the "
+                                     u"predictions files."_s,
+                                     u"[FILE...]"_s);
     }
 };
+
+// A value option given once, with a value.
+bool singleValue(const QCommandLineParser &parser, const QCommandLineOption &option, QString *value,
+                 QString *error)
+{
+    const QStringList values = parser.values(option);
+    const QString name = u"--"_s + option.names().constLast();
+    if (values.size() > 1) {
+        *error = name + u" is given more than once."_s;
+        return false;
+    }
+    *value = values.value(0);
+    if (!values.isEmpty() && value->isEmpty()) {
+        *error = name + u" needs a value."_s;
+        return false;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -75,64 +110,84 @@ CommandLine parseCommandLine(const QStringList &arguments)
         return command;
     }
 
-    const QStringList positional = parser.positionalArguments();
-    if (parser.values(options.results).size() > 1)
-        return fail(u"--results is given more than once."_s);
-    if (parser.isSet(options.results)) {
-        command.resultsPath = parser.value(options.results);
-        if (command.resultsPath.isEmpty())
-            return fail(u"--results needs a file name."_s);
+    QString error;
+    QString scale;
+    for (const auto &[option, value] : {std::pair{&options.results, &command.resultsPath}, {&options.scale, &scale},
+                                        {&options.actual, &command.actualPath}, {&options.scheme, &command.schemePath}}) {
+        if (!singleValue(parser, *option, value, &error))
+            return fail(error);
     }
-    const QCommandLineOption *commands[] = {&options.report, &options.schedule, &options.explain,
-                                            &options.actualResults, &options.score};
+
+    const struct
+    {
+        const QCommandLineOption &option;
+        Action action;
+    } commands[] = {{options.report, Action::Report},
+                    {options.schedule, Action::Schedule},
+                    {options.explain, Action::Explain},
+                    {options.actualResults, Action::ActualResults},
+                    {options.score, Action::Score},
+                    {options.ics, Action::Calendar},
+                    {options.pdf, Action::Pdf},
+                    {options.picture, Action::Picture}};
     int chosen = 0;
-    for (const QCommandLineOption *c : commands)
-        chosen += parser.isSet(*c) ? 1 : 0;
-    if (chosen > 1)
-        return fail(u"Choose one of --report, --schedule, --explain, --actual-results and --score."_s);
-    for (const QCommandLineOption *valued : {&options.actualResults, &options.actual, &options.scheme}) {
-        if (parser.values(*valued).size() > 1)
-            return fail(u"--%1 is given more than once."_s.arg(valued->names().constFirst()));
-        if (parser.isSet(*valued) && parser.value(*valued).isEmpty())
-            return fail(u"--%1 needs a file name."_s.arg(valued->names().constFirst()));
+    for (const auto &c : commands) {
+        if (parser.isSet(c.option)) {
+            command.action = c.action;
+            ++chosen;
+        }
     }
-    if (!parser.isSet(options.score)) {
+    if (chosen > 1)
+        return fail(u"Choose one of --report, --schedule, --explain, --actual-results, --score, --ics, --pdf and "
+                    u"--picture."_s);
+    for (const auto &c : commands) {
+        if (c.option.valueName().isEmpty() || !parser.isSet(c.option))
+            continue;
+        if (!singleValue(parser, c.option, &command.output, &error))
+            return fail(error);
+    }
+
+    if (command.action != Action::Score) {
         for (const QCommandLineOption *only : {&options.actual, &options.scheme, &options.csv}) {
             if (parser.isSet(*only))
                 return fail(u"--%1 goes with --score only."_s.arg(only->names().constFirst()));
         }
     }
-    if ((parser.isSet(options.score) || parser.isSet(options.actualResults)) && parser.isSet(options.results))
+    if ((command.action == Action::Score || command.action == Action::ActualResults) && parser.isSet(options.results))
         return fail(u"--results does not go with --score or --actual-results."_s);
+    command.csv = parser.isSet(options.csv);
 
-    if (parser.isSet(options.report)) {
+    if (!scale.isEmpty()) {
+        if (command.action != Action::Picture)
+            return fail(u"--scale goes with --picture."_s);
+        bool ok = false;
+        command.scale = scale.toDouble(&ok);
+        if (!ok || !(command.scale >= MinPictureScale && command.scale <= MaxPictureScale))
+            return fail(u"--scale takes a number from %1 to %2."_s.arg(MinPictureScale).arg(MaxPictureScale));
+    }
+
+    const QStringList positional = parser.positionalArguments();
+    switch (command.action) {
+    case Action::Report:
         if (positional.size() > 1)
             return fail(u"--report takes one output file at most."_s);
-        command.action = Action::Report;
-        command.reportOutput = positional.value(0);
+        command.output = positional.value(0);
         return command;
-    }
-    if (parser.isSet(options.score)) {
+    case Action::Window:
+        if (positional.size() > 1)
+            return fail(u"Give one file to open at most."_s);
+        command.openPath = positional.value(0);
+        return command;
+    case Action::Score:
         if (positional.isEmpty())
             return fail(u"--score needs at least one predictions file."_s);
-        command.action = Action::Score;
         command.scoreFiles = positional;
-        command.actualPath = parser.value(options.actual);
-        command.schemePath = parser.value(options.scheme);
-        command.csv = parser.isSet(options.csv);
+        return command;
+    default:
+        if (!positional.isEmpty())
+            return fail(u"Unexpected argument \"%1\"."_s.arg(positional.constFirst()));
         return command;
     }
-    if (!positional.isEmpty())
-        return fail(u"Unexpected argument \"%1\"."_s.arg(positional.constFirst()));
-    if (parser.isSet(options.actualResults)) {
-        command.action = Action::ActualResults;
-        command.actualResultsOutput = parser.value(options.actualResults);
-        return command;
-    }
-    command.action = parser.isSet(options.schedule) ? Action::Schedule
-                     : parser.isSet(options.explain) ? Action::Explain
-                                                     : Action::Window;
-    return command;
 }
 
 QString helpText()

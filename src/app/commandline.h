@@ -7,29 +7,42 @@ namespace pronosto::app {
 
 // What the command line asks for.
 enum class Action {
-    Window,   // the main window (no command)
+    Window,   // the main window (no command), on FILE when one is given
     Report,   // --report [OUT]
     Schedule, // --schedule
     Explain,  // --explain
     ActualResults, // --actual-results OUT
     Score,    // --score FILE...
+    Calendar, // --ics OUT
+    Pdf,      // --pdf OUT
+    Picture,  // --picture OUT [--scale N]
     Help,     // --help
     Version,  // --version
     Error,    // a command line that cannot be run: errorText says why
 };
 
+inline constexpr double MinPictureScale = 0.5;
+inline constexpr double MaxPictureScale = 8.0;
+
 struct CommandLine
 {
     Action action = Action::Window;
-    QString resultsPath;  // --results FILE; empty: the usual results file
-    QString reportOutput; // --report OUT; empty or "-": standard output
-    QString actualResultsOutput; // --actual-results OUT
-    QStringList scoreFiles;      // --score FILE...
-    QString actualPath;          // --actual FILE; empty: the built-in actual results
-    QString schemePath;          // --scheme FILE; empty: the default scoring scheme
-    bool csv = false;            // --csv
+    QString resultsPath; // --results FILE; empty: the usual results file
+    QString output;      // the command's output file; for --report empty or "-" is standard output
+    QString openPath;    // the window's FILE: its boxes in place of the results file's
+    double scale = 0;    // --scale N, with --picture; 0: the picture's usual scale
+    QStringList scoreFiles; // --score FILE...
+    QString actualPath;     // --actual FILE; empty: the built-in actual results
+    QString schemePath;     // --scheme FILE; empty: the default scoring scheme
+    bool csv = false;       // --csv
     QString errorText;
 };
+
+// Whether the command draws (and so needs the window part, though it shows no window).
+constexpr bool drawsPictures(Action action)
+{
+    return action == Action::Pdf || action == Action::Picture;
+}
 
 // argv as Qt decodes it, so the line can be read before any application object exists (which
 // kind of application to create depends on it).

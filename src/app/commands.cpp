@@ -4,6 +4,8 @@
 #include "lang/translator.h"
 #include "model/explanation.h"
 #include "model/tournament.h"
+#include "lang/filetexts.h"
+#include "outputs/calendar.h"
 #include "outputs/report.h"
 #include "outputs/schedule.h"
 #include "persistence/resultsfile.h"
@@ -41,18 +43,9 @@ QString shown(const QString &path)
     return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
 }
 
-// The program's state as a normal start leaves it, without a window.
-struct LoadedState
-{
-    Tournament tournament;
-    Preferences preferences;
-    lang::RecordingLanguageView captions;
-    lang::Translator translator{preferences, tournament, captions, lang::DateTimeForms(QLocale::system())};
-};
+} // namespace
 
-// Reads the results file as the main window's creation does: ReadAll, then the language once more.
-// Errors that the window would show in a message box go to standard error, one a line.
-int load(LoadedState &state, const QString &path)
+int loadResults(LoadedState &state, const QString &path)
 {
     if (!QFileInfo(path).isFile()) {
         printError(u"no results file at %1; start Pronosto and save to create one."_s.arg(shown(path)));
@@ -75,15 +68,35 @@ int load(LoadedState &state, const QString &path)
     return ExitOk;
 }
 
+int writeOutputFile(const QString &path, const QByteArray &bytes, const QString &resultsPath)
+{
+    if (files::isSameFile(path, resultsPath)) {
+        printError(lang::ExportOverResultsText.text(0).arg(shown(resultsPath)));
+        return ExitUsage;
+    }
+    if (const files::WriteResult written = files::writeFile(path, bytes); !written) {
+        printError(written.detailedMessage());
+        return ExitFailure;
+    }
+    return ExitOk;
+}
+
+QString resultsPathOf(const CommandLine &command)
+{
+    return command.resultsPath.isEmpty() ? ResultsFile::defaultPath() : command.resultsPath;
+}
+
+namespace {
+
 int runReport(const CommandLine &command, const QString &resultsPath)
 {
-    const bool toStandardOutput = command.reportOutput.isEmpty() || command.reportOutput == u"-"_s;
-    if (!toStandardOutput && files::isSameFile(command.reportOutput, resultsPath)) {
+    const bool toStandardOutput = command.output.isEmpty() || command.output == u"-"_s;
+    if (!toStandardOutput && files::isSameFile(command.output, resultsPath)) {
         printError(outputs::ReportOverResultsMessage(resultsPath));
         return ExitUsage;
     }
     LoadedState state;
-    if (const int status = load(state, resultsPath); status != ExitOk)
+    if (const int status = loadResults(state, resultsPath); status != ExitOk)
         return status;
     const QStringList lines = outputs::ReportLines(state.tournament, state.preferences, state.captions);
     if (toStandardOutput) {
@@ -93,18 +106,24 @@ int runReport(const CommandLine &command, const QString &resultsPath)
         }
         return ExitOk;
     }
-    QString error;
-    if (!outputs::WriteReportFile(command.reportOutput, lines, &error)) {
-        printError(error);
-        return ExitFailure;
-    }
-    return ExitOk;
+    return writeOutputFile(command.output, outputs::ReportBytes(lines), resultsPath);
+}
+
+int runCalendar(const CommandLine &command, const QString &resultsPath)
+{
+    LoadedState state;
+    if (const int status = loadResults(state, resultsPath); status != ExitOk)
+        return status;
+    return writeOutputFile(command.output,
+                           outputs::CalendarBytes(state.tournament, state.preferences, state.translator.texts(),
+                                                  state.captions, QDateTime::currentDateTimeUtc()),
+                           resultsPath);
 }
 
 int runSchedule(const QString &resultsPath)
 {
     LoadedState state;
-    if (const int status = load(state, resultsPath); status != ExitOk)
+    if (const int status = loadResults(state, resultsPath); status != ExitOk)
         return status;
     const QStringList lines = outputs::ScheduleLines(state.tournament, state.preferences,
                                                      state.translator.dateTimeForms());
@@ -248,7 +267,7 @@ void setApplicationIdentity()
 
 int runCommand(const CommandLine &command)
 {
-    const QString resultsPath = command.resultsPath.isEmpty() ? ResultsFile::defaultPath() : command.resultsPath;
+    const QString resultsPath = resultsPathOf(command);
     switch (command.action) {
     case Action::Help:
         writeTo(stdout, helpText());
@@ -267,11 +286,15 @@ int runCommand(const CommandLine &command)
     case Action::Explain:
         return runExplain(resultsPath);
     case Action::ActualResults:
-        return runActualResults(command.actualResultsOutput);
+        return runActualResults(command.output);
     case Action::Score:
         return runScore(command);
+    case Action::Calendar:
+        return runCalendar(command, resultsPath);
     case Action::Window:
-        break; // main() runs the window part for this, never inside a QCoreApplication
+    case Action::Pdf:
+    case Action::Picture:
+        break; // main() runs the window part for these, never inside a QCoreApplication
     }
     Q_UNREACHABLE();
     return ExitFailure;

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "app/commandline.h"
+#include "lang/translator.h"
+#include "model/tournament.h"
+
+#include <QByteArray>
 
 namespace pronosto::app {
 
@@ -16,7 +20,29 @@ void setApplicationIdentity();
 // Writes "pronosto: " and the text as one line on standard error.
 void printError(const QString &text);
 
-// Runs a command that needs no window (report, schedule, help, version, or a command-line error)
+// The program's state as a normal start leaves it, without a window.
+struct LoadedState
+{
+    Tournament tournament;
+    Preferences preferences;
+    lang::RecordingLanguageView captions;
+    lang::Translator translator{preferences, tournament, captions, lang::DateTimeForms(QLocale::system())};
+};
+
+// The results file a command reads: --results, or the usual one.
+QString resultsPathOf(const CommandLine &command);
+
+// Reads the results file as the main window's creation does: ReadAll, then the language once more.
+// Errors that the window would show in a message box go to standard error, one a line. Returns
+// ExitUsage, with a message, for a missing file or one without saved results.
+int loadResults(LoadedState &state, const QString &path);
+
+// Writes a command's whole output file, all or nothing; on failure says "Unable to write to" the
+// file on standard error and returns ExitFailure. An output that is the results file itself is
+// refused (ExitUsage) and nothing is written.
+int writeOutputFile(const QString &path, const QByteArray &bytes, const QString &resultsPath);
+
+// Runs a command that needs no window (report, schedule, calendar, help, version, or a command-line error)
 // inside an existing QCoreApplication and returns the exit status.
 int runCommand(const CommandLine &command);
 

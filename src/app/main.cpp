@@ -15,6 +15,8 @@ int main(int argc, char *argv[])
     const app::CommandLine command = app::parseCommandLine(app::argumentsOf(argc, argv));
     if (command.action == app::Action::Window)
         return app::runWindowEntry(app::WindowMainEntry, argc, argv);
+    if (app::drawsPictures(command.action))
+        return app::runWindowEntry(app::WindowDrawEntry, argc, argv);
     QCoreApplication application(argc, argv);
     return app::runCommand(command);
 }

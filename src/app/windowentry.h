@@ -14,5 +14,7 @@ namespace pronosto::app {
 
 // The main window on the command line's results file, until the user leaves.
 inline constexpr char WindowMainEntry[] = "pronosto_window_main";
+// The commands that draw without showing a window (--pdf, --picture).
+inline constexpr char WindowDrawEntry[] = "pronosto_window_draw";
 
 } // namespace pronosto::app

@@ -13,7 +13,7 @@ using namespace pronosto;
 extern "C" Q_DECL_EXPORT int pronosto_window_main(int argc, char **argv)
 {
     const app::CommandLine command = app::parseCommandLine(app::argumentsOf(argc, argv));
-    return ui::runMainWindow(argc, argv, command.resultsPath);
+    return ui::runMainWindow(argc, argv, command.resultsPath, command.openPath);
 }
 
 static_assert(std::is_same_v<decltype(&pronosto_window_main), PronostoWindowEntry>);

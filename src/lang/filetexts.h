@@ -40,6 +40,14 @@ inline constexpr Trilingual OpenNoResultsText = {
     u"El archivo %1 no contiene resultados guardados: Pronosto nunca lo ha guardado.",
     u"Le fichier %1 ne contient aucun résultat sauvegardé: Pronosto ne l'a jamais sauvegardé."};
 
+// An export aimed at the results file itself is refused; %1 is its full path. Nothing is written.
+inline constexpr Trilingual ExportOverResultsText = {
+    u"%1 is your results file: the export would replace it, so nothing was written. Choose another file.",
+    u"%1 es tu archivo de resultados: la exportación lo reemplazaría, así que no se ha escrito nada. Elige otro "
+    u"archivo.",
+    u"%1 est votre fichier de résultats: l'exportation le remplacerait, donc rien n'a été écrit. Choisissez un "
+    u"autre fichier."};
+
 // The file dialogs: title and the filter of the kind of file each one asks for.
 struct FileDialogTexts
 {

@@ -52,4 +52,9 @@ QFont fixedPitchFont(qreal pointSize)
     return font;
 }
 
+QFont reportFont()
+{
+    return fixedPitchFont(9);
+}
+
 } // namespace pronosto::ui

@@ -18,4 +18,7 @@ bool hasEqualAdvances(const QFont &font, const QString &text = columnCharacters(
 // system's fixed font when none measures equal.
 QFont fixedPitchFont(qreal pointSize);
 
+// The report's font, on paper and in its PDF: fixed-pitch, 9 points.
+QFont reportFont();
+
 } // namespace pronosto::ui

@@ -18,7 +18,7 @@ int runMainWindow(const MainFormSettings &settings)
     return QApplication::exec();
 }
 
-int runMainWindow(int &argc, char **argv, const QString &resultsPath)
+int runMainWindow(int &argc, char **argv, const QString &resultsPath, const QString &openPath)
 {
     QApplication application(argc, argv);
     const QString icon = u":/pictures/program.png"_s;
@@ -26,6 +26,7 @@ int runMainWindow(int &argc, char **argv, const QString &resultsPath)
         QApplication::setWindowIcon(QIcon(icon));
     MainFormSettings settings;
     settings.resultsPath = resultsPath;
+    settings.openPath = openPath;
     return runMainWindow(settings);
 }
 

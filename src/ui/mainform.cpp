@@ -4,8 +4,11 @@
 #include "diag/trace.h"
 #include "files/outputfile.h"
 #include "lang/languagetables.h"
+#include "outputs/calendar.h"
 #include "outputs/report.h"
 #include "outputs/schedule.h"
+#include "ui/edithistory.h"
+#include "ui/exports.h"
 #include "ui/fixedfont.h"
 #include "ui/optionsform.h"
 #include "ui/printing.h"
@@ -98,7 +101,11 @@ public:
     {
     }
 
-    void setWindowTitle(const QString &text) override { m_form.QMainWindow::setWindowTitle(text); }
+    void setWindowTitle(const QString &text) override
+    {
+        m_form.m_languageTitle = text;
+        m_form.updateTitle();
+    }
 
     void setText(const QString &objectName, const QString &text) override
     {
@@ -139,6 +146,7 @@ TMainForm::TMainForm(const MainFormSettings &settings, QWidget *parent)
     , m_view(std::make_unique<View>(*this))
     , m_captions(std::make_unique<lang::RecordingLanguageView>(m_view.get()))
     , m_prompter(settings.prompter ? settings.prompter : std::make_shared<Prompter>())
+    , m_clock(settings.clock ? settings.clock : [] { return QDateTime::currentDateTimeUtc(); })
     , m_printerFactory(settings.printerFactory)
 {
     setObjectName(u"MainForm"_s);
@@ -151,11 +159,19 @@ TMainForm::TMainForm(const MainFormSettings &settings, QWidget *parent)
         m_results->setPath(settings.resultsPath, settings.createResultsFolder);
     m_results->setPreferencesDialog([this] { showOptionsDialog(); });
     m_results->setErrorReporter([this](const QString &message) { m_prompter->showError(this, message); });
+    m_ownResultsPath = m_results->path();
+    m_history = std::make_unique<EditHistory>(m_tournament, *m_results);
+    connect(m_history.get(), &EditHistory::replayed, this, [this] {
+        updateTitle();
+        updateModified();
+    });
 
     buildMenus(); // first: the menu bar's height counts in the room for the tournament
     buildWindow();
     fitRestoredSize();
     FormCreate();
+    if (!settings.openPath.isEmpty())
+        openResultsFile(settings.openPath, false);
 }
 
 TMainForm::~TMainForm()
@@ -164,6 +180,7 @@ TMainForm::~TMainForm()
     // The controls go before the model they listen to.
     disconnect(&m_tournament.store(), nullptr, this, nullptr);
     disconnect(&m_tournament, nullptr, this, nullptr);
+    m_history.reset();
 }
 
 void TMainForm::FormCreate()
@@ -181,6 +198,16 @@ void TMainForm::FormCreate()
     m_translator->ApplyLanguage();
     m_tableHintsDirty = 0xFFu;
     refreshTableHints();
+    // Typing runs on until the focus leaves the box.
+    connect(qApp, &QApplication::focusChanged, m_history.get(), &EditHistory::endTyping);
+    m_history->clear();
+    m_history->setClean();
+    updateModified();
+}
+
+QWidget &TMainForm::tournamentView() const
+{
+    return *m_scroll->widget();
 }
 
 QObject *TMainForm::control(const QString &name) const
@@ -347,7 +374,7 @@ QWidget *TMainForm::buildContent()
 
     // The printer font of the report rides on an invisible label, as the report expects.
     auto *printFont = m_controls.add(new QLabel(u"For Setting the Printer Font"_s, content), u"PrintFontLbl"_s, false);
-    printFont->setFont(fixedPitchFont(9));
+    printFont->setFont(reportFont());
     printFont->hide();
 
     const int contentWidth = std::max(topRowRight, x2 + final2->width()) + outer;
@@ -448,8 +475,10 @@ void TMainForm::bindSlots()
         b.edit = qobject_cast<ScoreEdit *>(widget);
         b.label = qobject_cast<QLabel *>(widget);
         b.boldFromModel = slot::address(id).kind == slot::Kind::KnockoutName;
-        if (b.edit)
+        if (b.edit) {
             connect(b.edit, &QLineEdit::textChanged, this, [this, id](const QString &text) { userEdited(id, text); });
+            b.edit->setHistoryActions(m_actions.value(u"Undo1"_s), m_actions.value(u"Redo1"_s));
+        }
         applySlotText(id, store.text(id));
         applySlotFlags(id);
     }
@@ -510,7 +539,7 @@ void TMainForm::userEdited(SlotId id, const QString &text)
 {
     SlotStore &store = m_tournament.store();
     if (store.text(id) != text)
-        store.write(id, text);
+        m_history->typed(id, [&store, id, &text] { store.write(id, text); });
 }
 
 void TMainForm::writeFinished()
@@ -520,6 +549,20 @@ void TMainForm::writeFinished()
     refreshTableHints();
     if (m_comparing)
         refreshComparison();
+    updateModified();
+}
+
+void TMainForm::updateTitle()
+{
+    QString title = m_languageTitle;
+    if (QFileInfo(m_results->path()) != QFileInfo(m_ownResultsPath))
+        title += u" - "_s + QFileInfo(m_results->path()).fileName();
+    QMainWindow::setWindowTitle(title + u"[*]"_s);
+}
+
+void TMainForm::updateModified()
+{
+    setWindowModified(m_results->isDirty());
 }
 
 // --- Errors -------------------------------------------------------------------------------------
@@ -623,6 +666,138 @@ void TMainForm::SaveButtonClick()
     const SaveResult result = m_results->SaveAll();
     if (!result)
         m_prompter->showError(this, result.errorMessage);
+    else
+        m_history->setClean();
+    updateModified();
+}
+
+QString TMainForm::dialogFolder() const
+{
+    return QFileInfo(m_results->path()).absolutePath();
+}
+
+void TMainForm::SaveAs1Click()
+{
+    const int column = lang::languageColumn(m_preferences.Language);
+    const QString path = m_prompter->chooseFile(
+        this, {FileDialogKind::Save, lang::SaveResultsDialog.title.text(column),
+               lang::SaveResultsDialog.filter.text(column), m_results->path()});
+    if (path.isEmpty())
+        return;
+    const SaveResult result = m_results->SaveAs(path);
+    if (!result) {
+        m_prompter->showError(this, result.errorMessage);
+        return;
+    }
+    m_history->setClean();
+    updateTitle();
+    updateModified();
+}
+
+void TMainForm::OpenFile1Click()
+{
+    const int column = lang::languageColumn(m_preferences.Language);
+    if (m_results->isDirty()) {
+        const Answer answer = m_prompter->askYesNoCancel(this, lang::OpenSaveQuestion.text(column));
+        if (answer != Answer::Yes && answer != Answer::No)
+            return;
+        if (answer == Answer::Yes) {
+            const SaveResult result = m_results->SaveAll();
+            if (!result) {
+                m_prompter->showError(this, result.errorMessage);
+                return;
+            }
+            m_history->setClean();
+            updateModified();
+        }
+    }
+    const QString path = m_prompter->chooseFile(
+        this, {FileDialogKind::Open, lang::OpenResultsDialog.title.text(column),
+               lang::OpenResultsDialog.filter.text(column), dialogFolder()});
+    if (!path.isEmpty())
+        openResultsFile(path);
+}
+
+bool TMainForm::openResultsFile(const QString &path, bool undoStep)
+{
+    const StoredBoxes stored = ResultsFile::ReadBoxes(path);
+    if (stored.outcome != StoredBoxes::Read) {
+        const int column = lang::languageColumn(m_preferences.Language);
+        const lang::Trilingual &why = stored.outcome == StoredBoxes::Missing      ? lang::OpenMissingText
+                                      : stored.outcome == StoredBoxes::NoResults ? lang::OpenNoResultsText
+                                                                                 : lang::OpenUnreadableText;
+        // At start-up the box waits for the window.
+        raiseError(why.text(column).arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())));
+        return false;
+    }
+    const auto load = [&] {
+        m_results->setPath(QFileInfo(path).absoluteFilePath());
+        m_tournament.setBoxTexts(stored.boxes);
+        m_results->markSaved();
+    };
+    if (undoStep) {
+        const BusyCursor busy;
+        m_history->runAsOneStep(load, true);
+    } else {
+        load();
+        m_history->clear();
+    }
+    m_history->setClean();
+    updateTitle();
+    updateModified();
+    return true;
+}
+
+void TMainForm::exportFile(const lang::FileDialogTexts &dialog, const lang::Trilingual &defaultName,
+                           const std::function<QByteArray(QString *error)> &content)
+{
+    const int column = lang::languageColumn(m_preferences.Language);
+    const QString path = m_prompter->chooseFile(
+        this, {FileDialogKind::Save, dialog.title.text(column), dialog.filter.text(column),
+               QDir(dialogFolder()).filePath(defaultName.text(column))});
+    if (path.isEmpty())
+        return;
+    // An export never takes the place of the results it comes from.
+    if (files::isSameFile(path, m_results->path())) {
+        m_prompter->showError(this, lang::ExportOverResultsText.text(column).arg(
+                                        QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())));
+        return;
+    }
+    const BusyCursor busy;
+    QString error;
+    const QByteArray bytes = content(&error);
+    if (bytes.isEmpty()) {
+        m_prompter->showError(this, files::unableToWriteMessage(path) % u": "_s % error);
+        return;
+    }
+    if (const files::WriteResult written = files::writeFile(path, bytes); !written)
+        m_prompter->showError(this, written.detailedMessage());
+}
+
+void TMainForm::ExportCalendar1Click()
+{
+    exportFile(lang::CalendarDialog, lang::CalendarFileName, [this](QString *) {
+        return outputs::CalendarBytes(m_tournament, m_preferences, m_translator->texts(), *m_captions, m_clock());
+    });
+}
+
+void TMainForm::ExportPdf1Click()
+{
+    exportFile(lang::PdfDialog, lang::PdfFileName, [this](QString *error) {
+        const QWidget *fontCarrier = m_controls.byName.value(u"PrintFontLbl"_s);
+        return ReportPdf(outputs::ReportLines(m_tournament, m_preferences, *m_captions), fontCarrier->font(),
+                         outputs::ReportTitle(m_preferences.Language), error);
+    });
+}
+
+void TMainForm::ExportPicture1Click()
+{
+    exportFile(lang::PictureDialog, lang::PictureFileName, [this](QString *error) {
+        const QByteArray bytes = PngBytes(TournamentPicture(tournamentView(), DefaultPictureScale));
+        if (bytes.isEmpty())
+            *error = u"the picture cannot be made"_s;
+        return bytes;
+    });
 }
 
 bool TMainForm::confirmExit()
@@ -681,17 +856,17 @@ void TMainForm::ClearAllButtonClick()
     if (answer != Answer::Yes)
         return;
     const BusyCursor busy;
-    m_tournament.ClearAll();
+    m_history->runAsOneStep([this] { m_tournament.ClearAll(); });
 }
 
 void TMainForm::GroupDelButtonClick(int group)
 {
-    m_tournament.ClearGroup(group);
+    m_history->runAsOneStep([this, group] { m_tournament.ClearGroup(group); });
 }
 
 void TMainForm::StageDelButtonClick(Stage stage)
 {
-    m_tournament.ClearStage(stage);
+    m_history->runAsOneStep([this, stage] { m_tournament.ClearStage(stage); });
 }
 
 void TMainForm::showOptionsDialog()
@@ -709,6 +884,7 @@ void TMainForm::Options1Click()
     refreshTableHints();
     if (m_comparing)
         refreshComparison();
+    updateModified();
 }
 
 void TMainForm::Schedule1Click()

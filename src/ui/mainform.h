@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lang/filetexts.h"
 #include "lang/preferences.h"
 #include "lang/translator.h"
 #include "model/tournament.h"
@@ -9,6 +10,7 @@
 #include "ui/prompter.h"
 
 #include <QColor>
+#include <QDateTime>
 #include <QHash>
 #include <QMainWindow>
 #include <QMargins>
@@ -30,6 +32,7 @@ class QScrollArea;
 
 namespace pronosto::ui {
 
+class EditHistory;
 class ScoreEdit;
 class TeamNameLabel;
 
@@ -38,12 +41,15 @@ struct MainFormSettings
 {
     QString resultsPath;               // empty: ResultsFile::defaultPath()
     bool createResultsFolder = false;  // make the results file's folder on the first save
+    QString openPath;                  // another results file whose boxes the window opens at start
     std::shared_ptr<Prompter> prompter; // empty: real message boxes and dialogs
     std::optional<lang::DateTimeForms> dateTimeForms; // empty: the system's forms
     // Makes the printer for the print dialog's choice; empty: the chosen system printer.
     std::function<std::unique_ptr<QPrinter>(const PrintChoice &)> printerFactory;
     // The screen area the window may take; empty: the available area of the primary screen.
     std::optional<QRect> screenArea;
+    // The clock of the calendar's time stamps; empty: the system's clock.
+    std::function<QDateTime()> clock;
 };
 
 // The main window: the whole tournament on one screen. Every control that shows a slot bears the
@@ -63,6 +69,9 @@ public:
     lang::Translator &translator() { return *m_translator; }
     ResultsFile &results() { return *m_results; }
     Prompter &prompter() { return *m_prompter; }
+    EditHistory &history() { return *m_history; }
+    // The tournament's panels, without the menu: what the picture export draws.
+    QWidget &tournamentView() const;
     const LayoutMetrics &metrics() const { return m_metrics; }
 
     // A control or menu action by its object name (nullptr if none).
@@ -74,6 +83,11 @@ public:
 
     // Commands of the buttons and menus.
     void SaveButtonClick();
+    void SaveAs1Click();
+    void OpenFile1Click();
+    void ExportCalendar1Click();
+    void ExportPdf1Click();
+    void ExportPicture1Click();
     void OKButtonClick();
     void ClearAllButtonClick();
     void GroupDelButtonClick(int group);
@@ -99,6 +113,12 @@ public:
 
     // Shows an error in the error box once the current slot write has returned.
     void raiseError(const QString &message);
+
+    // Replaces the boxes with those saved in another results file, which becomes the current
+    // file; the preferences stay the user's own. As `undoStep` it is one step of the undo
+    // history, otherwise where undoing stops. False, with a message shown, when the file has no
+    // saved results or cannot be read: then nothing changes.
+    bool openResultsFile(const QString &path, bool undoStep = true);
 
 Q_SIGNALS:
     // The user confirmed leaving the program (Exit, or the frame's close after the question).
@@ -133,6 +153,14 @@ private:
     void userEdited(SlotId id, const QString &text);
     void writeFinished();
     void showPendingErrors();
+    // The window's title: the language's, the file's name when it is not the user's own results
+    // file, and the marker of unsaved changes.
+    void updateTitle();
+    void updateModified();
+    // Asks for a file to write an export to, then writes it whole; the error box on failure.
+    void exportFile(const lang::FileDialogTexts &dialog, const lang::Trilingual &defaultName,
+                    const std::function<QByteArray(QString *error)> &content);
+    QString dialogFolder() const;
     void GAName1MouseDown(TeamNameLabel *label);
     void GAName1MouseUp(TeamNameLabel *label);
     void ChampionMouseMove();
@@ -170,6 +198,10 @@ private:
     std::unique_ptr<lang::Translator> m_translator;
     std::unique_ptr<ResultsFile> m_results;
     std::shared_ptr<Prompter> m_prompter;
+    std::unique_ptr<EditHistory> m_history;
+    QString m_ownResultsPath;  // the user's own results file, the one the window started on
+    QString m_languageTitle;   // the title the language gives the window
+    std::function<QDateTime()> m_clock;
 
     ControlRegistry m_controls;
     QHash<QString, QAction *> m_actions;

@@ -3,6 +3,7 @@
 #include "ui/mainform.h"
 
 #include "lang/languagetables.h"
+#include "ui/edithistory.h"
 #include "venues/links.h"
 #include "venues/venuetable.h"
 
@@ -135,15 +136,34 @@ void TMainForm::buildMenus()
 
     // File; the commands that have a standard shortcut get it, shown beside their caption.
     QMenu *file = addMenu(bar, u"File1"_s, u"&File"_s);
+    addItem(file, u"OpenFile1"_s, u"&Open..."_s, &TMainForm::OpenFile1Click)->setShortcut(QKeySequence::Open);
     addItem(file, u"Clear1"_s, u"&Clear"_s, &TMainForm::ClearAllButtonClick);
     addItem(file, u"Save1"_s, u"&Save"_s, &TMainForm::SaveButtonClick)->setShortcut(QKeySequence::Save);
+    addItem(file, u"SaveAs1"_s, u"Save &As..."_s, &TMainForm::SaveAs1Click)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     file->addSeparator();
     addItem(file, u"FillInActual1"_s, u"Fill &In the Actual Results"_s, &TMainForm::FillInActual1Click);
     addItem(file, u"ScorePredictions1"_s, u"Score Pre&dictions..."_s, &TMainForm::ScorePredictions1Click);
     file->addSeparator();
     addItem(file, u"Report1"_s, u"&Print Report"_s, &TMainForm::Report1Click)->setShortcut(QKeySequence::Print);
+    QMenu *exports = addMenu(file, u"Export1"_s, u"E&xport"_s);
+    addItem(exports, u"ExportCalendar1"_s, u"&Calendar..."_s, &TMainForm::ExportCalendar1Click);
+    addItem(exports, u"ExportPdf1"_s, u"Report as &PDF..."_s, &TMainForm::ExportPdf1Click);
+    addItem(exports, u"ExportPicture1"_s, u"P&icture..."_s, &TMainForm::ExportPicture1Click);
     file->addSeparator();
     addItem(file, u"Exit1"_s, u"&Exit"_s, &TMainForm::OKButtonClick)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+    // Edit: undo and redo of the changes to the boxes
+    QMenu *edit = addMenu(bar, u"Edit1"_s, u"&Edit"_s);
+    QUndoStack &steps = m_history->stack();
+    QAction *undo = addItem(edit, u"Undo1"_s, u"&Undo"_s, [&steps] { steps.undo(); });
+    undo->setShortcut(QKeySequence::Undo);
+    undo->setEnabled(steps.canUndo());
+    connect(&steps, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
+    QAction *redo = addItem(edit, u"Redo1"_s, u"&Redo"_s, [&steps] { steps.redo(); });
+    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    redo->setEnabled(steps.canRedo());
+    connect(&steps, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
 
     // Options: a command of its own on the menu bar
     addItem(bar, u"Options1"_s, u"&Options"_s, &TMainForm::Options1Click);

@@ -61,10 +61,16 @@ PrintChoice TPrintDialog::choice() const
 
 bool printLines(QPrinter &printer, const QStringList &lines, const QFont &font, QString *error)
 {
+    const QString name = printer.printerName().isEmpty() ? printer.outputFileName() : printer.printerName();
+    return printLines(printer, name, lines, font, error);
+}
+
+bool printLines(QPagedPaintDevice &printer, const QString &deviceName, const QStringList &lines, const QFont &font,
+                QString *error)
+{
     QPainter painter;
     if (!painter.begin(&printer)) {
-        *error = u"Unable to print on %1"_s.arg(printer.printerName().isEmpty() ? printer.outputFileName()
-                                                                                 : printer.printerName());
+        *error = u"Unable to print on %1"_s.arg(deviceName);
         return false;
     }
     painter.setFont(QFont(font, &printer));
@@ -91,7 +97,7 @@ bool printLines(QPrinter &printer, const QStringList &lines, const QFont &font, 
             while (fits > 1 && fm.horizontalAdvance(rest.left(fits)) > width)
                 --fits;
             if (!emitLine(rest.left(fits))) {
-                *error = u"Unable to start a new page on %1"_s.arg(printer.printerName());
+                *error = u"Unable to start a new page on %1"_s.arg(deviceName);
                 painter.end();
                 return false;
             }
@@ -99,7 +105,7 @@ bool printLines(QPrinter &printer, const QStringList &lines, const QFont &font, 
         } while (!rest.isEmpty());
     }
     if (!painter.end()) {
-        *error = u"Unable to finish printing on %1"_s.arg(printer.printerName());
+        *error = u"Unable to finish printing on %1"_s.arg(deviceName);
         return false;
     }
     return true;

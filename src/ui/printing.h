@@ -9,6 +9,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QPagedPaintDevice;
 class QPrinter;
 
 namespace pronosto::ui {
@@ -31,7 +32,11 @@ private:
 
 // Prints lines one under the other from the top of the printable area in `font` (fixed-pitch),
 // continuing a line that is wider than the page on the next line and starting a new page when
-// the page is full. False, with a message, when the job cannot start or a page cannot be added.
+// the page is full. False, with a message naming `deviceName`, when the job cannot start or a
+// page cannot be added.
+bool printLines(QPagedPaintDevice &device, const QString &deviceName, const QStringList &lines, const QFont &font,
+                QString *error);
+// The same on a printer, named by its name (or its output file).
 bool printLines(QPrinter &printer, const QStringList &lines, const QFont &font, QString *error);
 
 } // namespace pronosto::ui

@@ -80,4 +80,28 @@ QStringList Prompter::openFileNames(QWidget *parent, const QString &folder, cons
     return dialog.selectedFiles();
 }
 
+QString Prompter::chooseFile(QWidget *parent, const FileDialogRequest &request)
+{
+    const bool save = request.kind == FileDialogKind::Save;
+    QFileDialog dialog(parent, request.title);
+    dialog.setObjectName(save ? u"SaveFileDlg"_s : u"OpenFileDlg"_s);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setNameFilter(request.filter);
+    // The extension of the filter's pattern, "(*.ics)", for a name typed without one.
+    const qsizetype dot = request.filter.lastIndexOf(u"*."_s);
+    if (save && dot >= 0)
+        dialog.setDefaultSuffix(request.filter.mid(dot + 2).chopped(1));
+    const QFileInfo initial(request.initialPath);
+    if (initial.isDir()) {
+        dialog.setDirectory(initial.absoluteFilePath());
+    } else {
+        dialog.setDirectory(initial.absolutePath());
+        dialog.selectFile(initial.fileName());
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
 } // namespace pronosto::ui

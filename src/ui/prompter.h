@@ -21,6 +21,16 @@ struct PrintChoice
     bool toFile = false;
 };
 
+// A file dialog of the File menu: what it asks for and where it starts.
+enum class FileDialogKind { Open, Save };
+struct FileDialogRequest
+{
+    FileDialogKind kind;
+    QString title;
+    QString filter;      // "Description (*.ext)"
+    QString initialPath; // a folder, or a folder and a file name
+};
+
 // Every modal question, message box and dialog of the main window goes through this seam, so tests
 // answer them without a person. The default implementation shows the real thing.
 class Prompter
@@ -47,6 +57,8 @@ public:
     // An open dialog that picks one or more existing files in `folder`; empty when cancelled.
     virtual QStringList openFileNames(QWidget *parent, const QString &folder, const QString &title,
                                       const QString &nameFilter);
+    // A file to open (it must exist) or to save (asking before replacing one); empty when cancelled.
+    virtual QString chooseFile(QWidget *parent, const FileDialogRequest &request);
 };
 
 // Message texts use a CR between lines; message boxes and hints want LF.

@@ -47,8 +47,40 @@ bool ScoreEdit::isEditingShortcut(const QKeyEvent *event)
     return false;
 }
 
+void ScoreEdit::setHistoryActions(QAction *undo, QAction *redo)
+{
+    m_undo = undo;
+    m_redo = redo;
+}
+
+QAction *ScoreEdit::historyAction(const QKeyEvent *event) const
+{
+    if (event->matches(QKeySequence::Undo))
+        return m_undo;
+    if (event->matches(QKeySequence::Redo) || event->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y))
+        return m_redo;
+    return nullptr;
+}
+
+bool ScoreEdit::event(QEvent *event)
+{
+    // The line edit claims its undo keys before any shortcut; leave them to the window's actions.
+    if (event->type() == QEvent::ShortcutOverride && historyAction(static_cast<QKeyEvent *>(event))) {
+        event->ignore();
+        return true;
+    }
+    return QLineEdit::event(event);
+}
+
 void ScoreEdit::keyPressEvent(QKeyEvent *event)
 {
+    // An undo key that no shortcut took (another key binding of the desktop) runs the window's.
+    if (QAction *action = historyAction(event)) {
+        if (action->isEnabled())
+            action->trigger();
+        event->accept();
+        return;
+    }
     // Ctrl+V and Shift+Insert paste like the context menu: within the limit, and whatever the
     // clipboard holds reaches the model, which reports a text that is not a number.
     if (event->matches(QKeySequence::Paste)) {
@@ -102,6 +134,15 @@ void ScoreEdit::contextMenuEvent(QContextMenuEvent *event)
     if (QAction *paste = menu->findChild<QAction *>(u"edit-paste"_s)) {
         QObject::disconnect(paste, &QAction::triggered, nullptr, nullptr);
         connect(paste, &QAction::triggered, this, &ScoreEdit::pasteLimited);
+    }
+    // Undo and Redo are the window's.
+    for (const auto &[name, target] : {std::pair{u"edit-undo"_s, m_undo}, std::pair{u"edit-redo"_s, m_redo}}) {
+        QAction *item = menu->findChild<QAction *>(name);
+        if (!item || !target)
+            continue;
+        QObject::disconnect(item, &QAction::triggered, nullptr, nullptr);
+        item->setEnabled(target->isEnabled());
+        connect(item, &QAction::triggered, target, &QAction::trigger);
     }
     menu->popup(event->globalPos());
 }

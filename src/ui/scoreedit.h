@@ -28,7 +28,12 @@ public:
     // edit control does); the text reaches the model as it is, digits or not.
     void pasteLimited();
 
+    // The window's Undo and Redo: the box's own undo keys and context menu items run them, so
+    // that every box shares the window's one history instead of keeping its own.
+    void setHistoryActions(QAction *undo, QAction *redo);
+
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 
@@ -36,7 +41,12 @@ private:
     // How many characters may still be typed over the current selection; -1 means no limit.
     int room() const;
 
+    // The window's action for an undo or redo key, or nullptr.
+    QAction *historyAction(const QKeyEvent *event) const;
+
     int m_typedLimit;
+    QAction *m_undo = nullptr;
+    QAction *m_redo = nullptr;
 };
 
 // A label that reports mouse presses and releases: the team names, which light up every

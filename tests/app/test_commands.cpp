@@ -198,7 +198,7 @@ void TestCommands::badCommandLinesShowTheUsage_data()
     QTest::newRow("two commands") << QStringList{u"--report"_s, u"--schedule"_s};
     QTest::newRow("two outputs") << QStringList{u"--report"_s, u"a.txt"_s, u"b.txt"_s};
     QTest::newRow("output without report") << QStringList{u"--schedule"_s, u"a.txt"_s};
-    QTest::newRow("stray argument") << QStringList{u"a.txt"_s};
+    QTest::newRow("two files to open") << QStringList{u"a.txt"_s, u"b.txt"_s};
 }
 
 void TestCommands::badCommandLinesShowTheUsage()
@@ -219,6 +219,8 @@ void TestCommands::helpAndVersion()
     QVERIFY(help.out.contains("--report"));
     QVERIFY(help.out.contains("--schedule"));
     QVERIFY(help.out.contains("--results <FILE>"));
+    for (const char *option : {"--ics <OUT>", "--pdf <OUT>", "--picture <OUT>", "--scale <N>", "[FILE]"})
+        QVERIFY2(help.out.contains(option), option);
     const Run version = run({u"--version"_s});
     QCOMPARE(version.status, 0);
     QVERIFY2(version.out.startsWith("Pronosto 1."), version.out.constData());

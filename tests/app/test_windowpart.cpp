@@ -69,6 +69,10 @@ void TestWindowPart::commandsLoadNoWindowLibrary_data()
     QTest::newRow("--score") << QStringList{u"--score"_s, results, results, u"--csv"_s} << 0;
     static const QTemporaryDir out;
     QTest::newRow("--actual-results") << QStringList{u"--actual-results"_s, out.filePath(u"actual.ini"_s)} << 0;
+    QTest::newRow("--ics") << QStringList{u"--ics"_s, QDir::temp().filePath(u"pronosto-layering-%1.ics"_s.arg(
+                                                          QCoreApplication::applicationPid())),
+                                          u"--results"_s, results}
+                           << 0;
     QTest::newRow("--help") << QStringList{u"--help"_s} << 0;
     QTest::newRow("--version") << QStringList{u"--version"_s} << 0;
     QTest::newRow("bad command line") << QStringList{u"--no-such-command"_s} << 2;

@@ -169,7 +169,8 @@ void TestCommands::firstRunShowsTheOptionsBeforeTheWindow()
     QCOMPARE(form.preferences().TimeZone * 24, -8.0);
     QCOMPARE(form.preferences().FirstTime, false);
     // The window comes up in French with its names relabelled.
-    QCOMPARE(form.windowTitle(), u"Pronosto - Corée du Sud/Japon"_s);
+    // Nothing is saved yet: the title marks the unsaved state.
+    QCOMPARE(shownTitle(form), u"Pronosto - Corée du Sud/Japon*"_s);
     QCOMPARE(f->text(u"GroupALbl"_s), u"Groupe A"_s);
     QCOMPARE(f->text(u"GEName2"_s), u"Allemagne"_s);
     QCOMPARE(f->text(u"Final822Lbl"_s), u"Allemagne"_s);
@@ -212,7 +213,7 @@ void TestCommands::optionsChangeEveryCaptionAndRelabel()
                                                            : qobject_cast<QPushButton *>(o)->text();
         QCOMPARE(shown, texts.message(c.message));
     }
-    QCOMPARE(form.windowTitle(), u"Pronosto - Corea/Japón"_s);
+    QCOMPARE(shownTitle(form), u"Pronosto - Corea/Japón*"_s); // a new language is an unsaved change
     for (int g = 0; g < GroupCount; ++g) {
         QCOMPARE(f->text(lang::groupLabelName(g)), u"Grupo "_s + groupLetter(g));
         QCOMPARE(f->text(lang::groupStandLabelName(g)), u"Grupo "_s + groupLetter(g));

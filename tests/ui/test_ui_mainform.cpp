@@ -113,7 +113,7 @@ void TestMainForm::menuTree()
     QStringList names;
     for (QAction *a : top)
         names << a->objectName();
-    QCOMPARE(names, (QStringList{u"File1"_s, u"Options1"_s, u"View1"_s, u"About1"_s}));
+    QCOMPARE(names, (QStringList{u"File1"_s, u"Edit1"_s, u"Options1"_s, u"View1"_s, u"About1"_s}));
 
     auto itemNames = [&](const QString &menu) {
         QStringList items;
@@ -122,8 +122,10 @@ void TestMainForm::menuTree()
         return items;
     };
     QCOMPARE(itemNames(u"File1"_s),
-             (QStringList{u"Clear1"_s, u"Save1"_s, u"-"_s, u"FillInActual1"_s, u"ScorePredictions1"_s, u"-"_s,
-                          u"Report1"_s, u"-"_s, u"Exit1"_s}));
+             (QStringList{u"OpenFile1"_s, u"Clear1"_s, u"Save1"_s, u"SaveAs1"_s, u"-"_s, u"FillInActual1"_s,
+                          u"ScorePredictions1"_s, u"-"_s, u"Report1"_s, u"Export1"_s, u"-"_s, u"Exit1"_s}));
+    QCOMPARE(itemNames(u"Export1"_s), (QStringList{u"ExportCalendar1"_s, u"ExportPdf1"_s, u"ExportPicture1"_s}));
+    QCOMPARE(itemNames(u"Edit1"_s), (QStringList{u"Undo1"_s, u"Redo1"_s}));
     QCOMPARE(itemNames(u"View1"_s), (QStringList{u"Schedule1"_s, u"-"_s, u"CompareActual1"_s, u"Scoring1"_s, u"-"_s,
                                                  u"Stadiums1"_s, u"-"_s, u"Internet1"_s}));
     QVERIFY(f->find<QAction>(u"CompareActual1"_s)->isCheckable());

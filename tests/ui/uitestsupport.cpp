@@ -62,6 +62,13 @@ QStringList ScriptedPrompter::openFileNames(QWidget *, const QString &folder, co
     return openFiles.isEmpty() ? QStringList() : openFiles.takeFirst();
 }
 
+QString ScriptedPrompter::chooseFile(QWidget *, const FileDialogRequest &request)
+{
+    fileRequests << request;
+    fileOffers << request.initialPath;
+    return fileNames.isEmpty() ? QString() : fileNames.takeFirst();
+}
+
 QString WindowFixture::resultsPath() const
 {
     return dir.filePath(u"Pronosto.ini"_s);
@@ -138,6 +145,13 @@ QByteArray completeTournament()
     if (!file.open(QIODevice::ReadOnly))
         qFatal("missing complete.ini");
     return file.readAll();
+}
+
+QString shownTitle(const QWidget &window)
+{
+    QString title = window.windowTitle();
+    title.replace(u"[*]"_s, window.isWindowModified() ? u"*"_s : QString());
+    return title;
 }
 
 } // namespace pronosto::ui::testing

@@ -29,11 +29,12 @@ public:
     // The print dialog's next answers; nothing left means cancelled.
     QList<std::optional<PrintChoice>> printChoices;
     QList<PrintChoice> printOffers; // what the print dialog was opened with
-    // The save dialog's next answers (the report's and the others); nothing left means cancelled.
+    // The save dialog's and the file dialogs' next answers; nothing left means cancelled.
     QStringList fileNames;
     QStringList fileOffers; // initial paths
     QStringList fileFilters; // the name filters of saveFileAs
-    // The open dialog's next answers; nothing left means cancelled.
+    QList<FileDialogRequest> fileRequests; // what the file dialogs were asked
+    // The open dialog's (several files) next answers; nothing left means cancelled.
     QList<QStringList> openFiles;
     QStringList openFolders; // the folders it was opened in
 
@@ -47,6 +48,7 @@ public:
                        const QString &suffix) override;
     QStringList openFileNames(QWidget *parent, const QString &folder, const QString &title,
                               const QString &nameFilter) override;
+    QString chooseFile(QWidget *parent, const FileDialogRequest &request) override;
 };
 
 // A results file in a temporary folder and a main window built on it.
@@ -79,5 +81,8 @@ struct WindowFixture
 
 // A complete 2002 tournament (Brazil champion, Brazil the favourite).
 QByteArray completeTournament();
+
+// The title a window shows: Qt's marker of unsaved changes "[*]" becomes "*" or goes.
+QString shownTitle(const QWidget &window);
 
 } // namespace pronosto::ui::testing

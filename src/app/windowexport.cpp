@@ -1,0 +1,77 @@
+// The window part's entry point for the commands that draw: the report as a PDF document and the
+// picture of the tournament. They show no window and need no display.
+
+#include "app/commandline.h"
+#include "app/commands.h"
+#include "app/windowentry.h"
+#include "outputs/report.h"
+#include "ui/exports.h"
+#include "ui/fixedfont.h"
+#include "ui/mainform.h"
+
+#include <QApplication>
+
+#include <type_traits>
+
+using namespace pronosto;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A window built only to be drawn asks nothing: its errors go to standard error.
+class SilentPrompter : public ui::Prompter
+{
+public:
+    ui::Answer askYesNoCancel(QWidget *, const QString &) override { return ui::Answer::Cancel; }
+    ui::Answer warnYesNo(QWidget *, const QString &) override { return ui::Answer::No; }
+    void showError(QWidget *, const QString &text) override { app::printError(text); }
+    int execDialog(QDialog &) override { return 0; }
+    std::optional<ui::PrintChoice> choosePrinter(QWidget *, const ui::PrintChoice &) override { return {}; }
+    QString saveFileName(QWidget *, const QString &) override { return {}; }
+    QString chooseFile(QWidget *, const ui::FileDialogRequest &) override { return {}; }
+};
+
+int drawPdf(const app::CommandLine &command, const app::LoadedState &state)
+{
+    QString error;
+    const QByteArray bytes =
+        ui::ReportPdf(outputs::ReportLines(state.tournament, state.preferences, state.captions), ui::reportFont(),
+                      outputs::ReportTitle(state.preferences.Language), &error);
+    if (bytes.isEmpty()) {
+        app::printError(error);
+        return app::ExitFailure;
+    }
+    return app::writeOutputFile(command.output, bytes, app::resultsPathOf(command));
+}
+
+int drawPicture(const app::CommandLine &command)
+{
+    ui::MainFormSettings settings;
+    settings.resultsPath = app::resultsPathOf(command);
+    settings.prompter = std::make_shared<SilentPrompter>();
+    const ui::TMainForm form(settings);
+    const qreal scale = command.scale > 0 ? command.scale : ui::DefaultPictureScale;
+    const QByteArray bytes = ui::PngBytes(ui::TournamentPicture(form.tournamentView(), scale));
+    if (bytes.isEmpty()) {
+        app::printError(u"the picture cannot be made."_s);
+        return app::ExitFailure;
+    }
+    return app::writeOutputFile(command.output, bytes, app::resultsPathOf(command));
+}
+
+} // namespace
+
+extern "C" Q_DECL_EXPORT int pronosto_window_draw(int argc, char **argv)
+{
+    // Drawing needs fonts, not a display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const app::CommandLine command = app::parseCommandLine(app::argumentsOf(argc, argv));
+    QApplication application(argc, argv);
+    // The results are read as the headless commands read them, with the same messages.
+    app::LoadedState state;
+    if (const int status = app::loadResults(state, app::resultsPathOf(command)); status != app::ExitOk)
+        return status;
+    return command.action == app::Action::Pdf ? drawPdf(command, state) : drawPicture(command);
+}
+
+static_assert(std::is_same_v<decltype(&pronosto_window_draw), PronostoWindowEntry>);

@@ -1,0 +1,311 @@
+// The exports as a user runs them without a window: --ics, --pdf and --picture, checked with
+// outside tools (Python's icalendar, poppler's pdftotext and pdffonts, Qt's PNG reader).
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString Program = QStringLiteral(PRONOSTO_BINARY_DIR "/pronosto");
+const QString CalendarCheck = QStringLiteral(PRONOSTO_CALENDAR_CHECK);
+// Debian's Python, which has python3-icalendar (a python3 earlier on PATH may not).
+const QString DebianPython = u"/usr/bin/python3"_s;
+
+QString dataFile(const QString &name)
+{
+    return QStringLiteral(PRONOSTO_TEST_DATA) + u'/' + name;
+}
+
+QByteArray readBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+struct Run
+{
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// Runs a program without a display and in the C locale.
+Run run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(u"DISPLAY"_s);
+    env.remove(u"WAYLAND_DISPLAY"_s);
+    env.remove(u"QT_QPA_PLATFORM"_s);
+    env.insert(u"LC_ALL"_s, u"C"_s);
+    process.setProcessEnvironment(env);
+    process.start(program, arguments);
+    Run result;
+    if (!process.waitForFinished(120000))
+        return result;
+    result.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.out = process.readAllStandardOutput();
+    result.err = process.readAllStandardError();
+    return result;
+}
+
+// The complete tournament in French, its final won on a score of 61 digits: long enough that
+// its calendar lines must be folded, with accented names on them.
+QString longFrenchResults(const QTemporaryDir &dir)
+{
+    QByteArray bytes = readBytes(dataFile(u"results_complete.ini"_s));
+    bytes.replace("Language=0", "Language=2");
+    bytes.replace("[FINAL]\nGame1=0-2\n", QByteArray("[FINAL]\nGame1=0-" + QByteArray(60, '0') + "2\n"));
+    const QString path = dir.filePath(u"Pronosto.ini"_s);
+    return writeBytes(path, bytes) ? path : QString();
+}
+
+} // namespace
+
+class TestExports : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void calendarParsesWithIcalendar_data();
+    void calendarParsesWithIcalendar();
+    void pdfGivesBackTheReport();
+    void pictureAtScaleOneAndTwo();
+    void refusesWhatItCannotRun_data();
+    void refusesWhatItCannotRun();
+    void failureLeavesTheOlderFile_data();
+    void failureLeavesTheOlderFile();
+};
+
+void TestExports::calendarParsesWithIcalendar_data()
+{
+    QTest::addColumn<bool>("french");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("English, half played")
+        << false
+        << QStringList{u"1|2002-05-31T11:30|Match 1: France - Senegal|France 0 - 1 Senegal"_s,
+                       u"2|2002-06-01T06:30|Match 2: Ireland - Cameroon"_s,
+                       u"52|2002-06-16T11:30|Match 52: Spain - Ireland|(pen. 3-2)"_s,
+                       u"64|2002-06-30T11:00|Match 64: 1-61 - 1-62"_s};
+    QTest::newRow("French, long final")
+        << true
+        << QStringList{u"1|2002-05-31T11:30|Match 1: France - Sénégal|Groupe A"_s,
+                       u"2|2002-06-01T06:30|Match 2: Eire - Cameroun"_s,
+                       u"64|2002-06-30T11:00|Match 64: Allemagne - Brésil|Allemagne 0 - "_s + QString(60, u'0')
+                           + u"2 Brésil"_s};
+}
+
+void TestExports::calendarParsesWithIcalendar()
+{
+    QFETCH(bool, french);
+    QFETCH(QStringList, expected);
+    if (!QFile::exists(DebianPython))
+        QSKIP("Debian's /usr/bin/python3 is not installed");
+    QTemporaryDir dir;
+    const QString results = french ? longFrenchResults(dir) : dataFile(u"results_midtournament_en.ini"_s);
+    const QString out = dir.filePath(u"Pronosto.ics"_s);
+    const Run r = run(Program, {u"--ics"_s, out, u"--results"_s, results});
+    QCOMPARE(r.err, QByteArray());
+    QCOMPARE(r.status, 0);
+    if (french)
+        QVERIFY(readBytes(out).contains("\r\n "));
+    const Run check = run(DebianPython, QStringList{CalendarCheck, out} + expected);
+    QVERIFY2(check.status == 0, QByteArray(check.out + check.err).constData());
+}
+
+void TestExports::pdfGivesBackTheReport()
+{
+    const QString pdftotext = QStandardPaths::findExecutable(u"pdftotext"_s);
+    const QString pdffonts = QStandardPaths::findExecutable(u"pdffonts"_s);
+    if (pdftotext.isEmpty() || pdffonts.isEmpty())
+        QSKIP("poppler-utils is not installed");
+    QTemporaryDir dir;
+    const QString results = dataFile(u"results_midtournament_fr.ini"_s);
+    const QString out = dir.filePath(u"report.pdf"_s);
+    const Run r = run(Program, {u"--pdf"_s, out, u"--results"_s, results});
+    QCOMPARE(r.err, QByteArray());
+    QCOMPARE(r.status, 0);
+    QVERIFY(readBytes(out).startsWith("%PDF-"));
+
+    // The text of the pages, line by line, is the report's (blank lines and page breaks aside).
+    // Read at the font's own pitch (every fixed-pitch font the program picks advances 0.6 em, 9 points
+    // tall), pdftotext gives back each character's column; left to guess, it pads lines unevenly.
+    const Run text = run(pdftotext, {u"-layout"_s, u"-fixed"_s, u"5.4"_s, u"-enc"_s, u"UTF-8"_s, out, u"-"_s});
+    QCOMPARE(text.status, 0);
+    const auto meaningful = [](const QString &all) {
+        QStringList lines;
+        for (QString line : all.split(u'\n')) {
+            line.remove(u'\f');
+            line.remove(u'\r');
+            while (line.endsWith(u' '))
+                line.chop(1);
+            if (!line.isEmpty())
+                lines << line;
+        }
+        return lines;
+    };
+    const QStringList expected = meaningful(QString::fromUtf8(readBytes(dataFile(u"report_midtournament_fr.txt"_s))));
+    QStringList shown = meaningful(QString::fromUtf8(text.out));
+    // The page margin comes first on every line; the report's own indent follows it.
+    qsizetype margin = std::numeric_limits<qsizetype>::max();
+    for (const QString &line : std::as_const(shown)) {
+        const auto blanks = std::find_if(line.cbegin(), line.cend(), [](QChar c) { return c != u' '; });
+        margin = std::min(margin, qsizetype(blanks - line.cbegin()));
+    }
+    for (QString &line : shown)
+        line.remove(0, margin);
+    QCOMPARE(shown, expected);
+    // Pages as printing lays them out: more than one page of A4.
+    QVERIFY(text.out.count('\f') >= 2);
+
+    // The fixed-pitch font travels with the document.
+    const Run fonts = run(pdffonts, {out});
+    QCOMPARE(fonts.status, 0);
+    const QList<QByteArray> rows = fonts.out.split('\n').mid(2);
+    QVERIFY2(!rows.isEmpty() && !rows.first().isEmpty(), fonts.out.constData());
+    for (const QByteArray &row : rows) {
+        if (row.trimmed().isEmpty())
+            continue;
+        QVERIFY2(row.contains(" yes "), fonts.out.constData()); // emb
+        QVERIFY2(row.contains("Mono") || row.contains("mono") || row.contains("Courier"), fonts.out.constData());
+    }
+}
+
+void TestExports::pictureAtScaleOneAndTwo()
+{
+    QTemporaryDir dir;
+    const QString results = dataFile(u"results_complete.ini"_s);
+    QSize sizes[2];
+    for (int scale : {1, 2}) {
+        const QString out = dir.filePath(u"picture%1.png"_s.arg(scale));
+        QStringList arguments{u"--picture"_s, out, u"--results"_s, results};
+        if (scale == 1)
+            arguments << u"--scale"_s << u"1"_s;
+        const Run r = run(Program, arguments);
+        QCOMPARE(r.err, QByteArray());
+        QCOMPARE(r.status, 0);
+        QVERIFY(readBytes(out).startsWith("\x89PNG"));
+        const QImage image(out);
+        QVERIFY(!image.isNull());
+        sizes[scale - 1] = image.size();
+        QSet<QRgb> colours;
+        for (int y = 0; y < image.height(); y += 2)
+            for (int x = 0; x < image.width(); x += 2)
+                colours.insert(image.pixel(x, y));
+        QVERIFY2(colours.size() > 2, qPrintable(QString::number(colours.size())));
+    }
+    // Scale 2 is twice scale 1 (the default), and scale 1 is the designed window's size at least.
+    QCOMPARE(sizes[1], sizes[0] * 2);
+    QVERIFY2(sizes[0].width() >= 800 && sizes[0].height() >= 580, qPrintable(u"%1x%2"_s.arg(sizes[0].width())
+                                                                                   .arg(sizes[0].height())));
+}
+
+void TestExports::refusesWhatItCannotRun_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("message");
+    QTest::newRow("no value") << QStringList{u"--ics"_s} << 2 << "Missing value after '--ics'"_ba;
+    QTest::newRow("two commands") << QStringList{u"--ics"_s, u"a.ics"_s, u"--pdf"_s, u"b.pdf"_s} << 2
+                                  << "Choose one of"_ba;
+    QTest::newRow("scale without picture") << QStringList{u"--pdf"_s, u"b.pdf"_s, u"--scale"_s, u"2"_s} << 2
+                                           << "--scale goes with --picture"_ba;
+    QTest::newRow("scale not a number") << QStringList{u"--picture"_s, u"p.png"_s, u"--scale"_s, u"big"_s} << 2
+                                        << "--scale takes a number from 0.5 to 8"_ba;
+    QTest::newRow("scale too large") << QStringList{u"--picture"_s, u"p.png"_s, u"--scale"_s, u"100"_s} << 2
+                                     << "--scale takes a number from 0.5 to 8"_ba;
+    QTest::newRow("no results (calendar)") << QStringList{u"--ics"_s, u"a.ics"_s, u"--results"_s, u"none.ini"_s}
+                                           << 2 << "no results file at"_ba;
+    QTest::newRow("no results (picture)") << QStringList{u"--picture"_s, u"p.png"_s, u"--results"_s, u"none.ini"_s}
+                                          << 2 << "no results file at"_ba;
+    QTest::newRow("no results (PDF)") << QStringList{u"--pdf"_s, u"b.pdf"_s, u"--results"_s, u"none.ini"_s} << 2
+                                      << "no results file at"_ba;
+}
+
+void TestExports::refusesWhatItCannotRun()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QByteArray, message);
+    QTemporaryDir dir;
+    QProcess process;
+    const QString cwd = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    const Run r = run(Program, arguments);
+    QDir::setCurrent(cwd);
+    QCOMPARE(r.status, status);
+    QCOMPARE(r.out, QByteArray());
+    QVERIFY2(r.err.startsWith("pronosto: ") && r.err.contains(message), r.err.constData());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+void TestExports::failureLeavesTheOlderFile_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("calendar") << u"--ics"_s << u"out.ics"_s;
+    QTest::newRow("PDF") << u"--pdf"_s << u"out.pdf"_s;
+    QTest::newRow("picture") << u"--picture"_s << u"out.png"_s;
+}
+
+// The older file stays byte for byte when the new one cannot be written: a folder its writer may
+// not write to (run as "nobody", since root may write anything), and a folder that does not exist.
+void TestExports::failureLeavesTheOlderFile()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    const QString missing = dir.filePath(u"missing/"_s + name);
+    const Run r = run(Program, {option, missing, u"--results"_s, dataFile(u"results_complete.ini"_s)});
+    QCOMPARE(r.status, 1);
+    QVERIFY2(r.err.contains(QByteArray("pronosto: Unable to write to " + QDir::toNativeSeparators(missing).toUtf8())),
+             r.err.constData());
+    QVERIFY(!QFile::exists(dir.filePath(u"missing"_s)));
+
+    const QString setpriv = QStandardPaths::findExecutable(u"setpriv"_s);
+    if (geteuid() != 0 || setpriv.isEmpty())
+        QSKIP("needs root and setpriv to run the export as another user");
+    const QString folder = dir.filePath(u"locked"_s);
+    QVERIFY(QDir().mkdir(folder));
+    const QString out = folder + u'/' + name;
+    const QString results = folder + u"/Pronosto.ini"_s;
+    QVERIFY(QFile::copy(dataFile(u"results_complete.ini"_s), results));
+    QVERIFY(writeBytes(out, "an older export\n"));
+    using P = QFileDevice;
+    const auto readable = P::ReadOwner | P::ReadGroup | P::ReadOther;
+    const auto enter = P::ExeOwner | P::ExeGroup | P::ExeOther;
+    // Everyone may read and enter the folder and write the old file; only its owner may add files.
+    QVERIFY(QFile::setPermissions(dir.path(), readable | enter | P::WriteOwner));
+    QVERIFY(QFile::setPermissions(folder, readable | enter | P::WriteOwner));
+    QVERIFY(QFile::setPermissions(out, readable | P::WriteOwner | P::WriteGroup | P::WriteOther));
+    const Run refused = run(setpriv, {u"--reuid=nobody"_s, u"--regid=nogroup"_s, u"--clear-groups"_s, Program,
+                                      option, out, u"--results"_s, results});
+    if (refused.err.contains("failed to execute"))
+        QSKIP("the program is out of reach of user nobody");
+    QCOMPARE(refused.status, 1);
+    QVERIFY2(refused.err.contains(QByteArray("Unable to write to " + QDir::toNativeSeparators(out).toUtf8())),
+             refused.err.constData());
+    QCOMPARE(readBytes(out), "an older export\n"_ba);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), (QStringList{name, u"Pronosto.ini"_s}));
+}
+
+QTEST_GUILESS_MAIN(TestExports)
+#include "test_exports.moc"

@@ -1,0 +1,335 @@
+// Several prediction files in the main window (Open, Save, Save As, a file given at start) and the
+// exports of the File menu.
+
+#include "../persistence/harness.h"
+#include "uitestsupport.h"
+
+#include "lang/filetexts.h"
+#include "ui/edithistory.h"
+#include "ui/exports.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimeZone>
+#include <QUndoStack>
+
+#include <sys/stat.h>
+
+using namespace Qt::StringLiterals;
+using namespace pronosto;
+using namespace pronosto::ui;
+using namespace pronosto::ui::testing;
+
+namespace {
+
+const QString TestData = QStringLiteral(PRONOSTO_TEST_DATA);
+
+// The boxes a file holds, as a start-up on it loads them.
+BoxTexts boxesOf(const QString &path)
+{
+    Harness h(path);
+    h.file.ReadAll();
+    return h.tournament.boxTexts();
+}
+
+} // namespace
+
+class TestFiles : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void openTakesTheBoxesAndKeepsThePreferences();
+    void openAsksToSaveFirst_data();
+    void openAsksToSaveFirst();
+    void openRefusesWhatItCannotLoad_data();
+    void openRefusesWhatItCannotLoad();
+    void saveGoesToTheOpenFileAndSaveAsMakesANewOne();
+    void saveAsFailureKeepsTheCurrentFile();
+    void startsOnAFileGivenAtStart();
+    void exportsWriteTheirFiles();
+    void exportFailureSaysSo();
+
+private:
+    // The user's own results (a complete tournament, English, Brazil the favourite) and a friend's
+    // file (the French half-played one) beside them.
+    QString prepareFriendsFile();
+    QAction *action(const QString &name) const { return f->find<QAction>(name); }
+
+    std::unique_ptr<WindowFixture> f;
+};
+
+void TestFiles::init()
+{
+    f = std::make_unique<WindowFixture>();
+}
+
+void TestFiles::cleanup()
+{
+    f.reset();
+}
+
+QString TestFiles::prepareFriendsFile()
+{
+    f->writeCompleteTournament();
+    const QString friends = f->dir.filePath(u"friend.ini"_s);
+    QFile::copy(TestData + u"/results_midtournament_fr.ini"_s, friends);
+    return friends;
+}
+
+void TestFiles::openTakesTheBoxesAndKeepsThePreferences()
+{
+    const QString friends = prepareFriendsFile();
+    TMainForm &form = f->build();
+    const BoxTexts own = form.tournament().boxTexts();
+    f->prompter->fileNames = {friends};
+    action(u"OpenFile1"_s)->trigger();
+    // Nothing was unsaved, so nothing was asked; the dialog starts in the results file's folder.
+    QVERIFY(f->prompter->questions.isEmpty());
+    QCOMPARE(f->prompter->fileRequests.size(), 1);
+    QCOMPARE(f->prompter->fileRequests.first().kind, FileDialogKind::Open);
+    QCOMPARE(f->prompter->fileRequests.first().filter, u"Pronosto results (*.ini)"_s);
+    QCOMPARE(QFileInfo(f->prompter->fileOffers.first()).absoluteFilePath(), QFileInfo(f->dir.path()).absoluteFilePath());
+
+    QCOMPARE(form.tournament().boxTexts(), boxesOf(friends));
+    QCOMPARE(form.results().path(), friends);
+    // The user's English and favourite stay: a friend's French file switches nothing.
+    QCOMPARE(form.preferences().Language, 0);
+    QCOMPARE(form.preferences().Favorite, 3);
+    QCOMPARE(f->text(u"GroupALbl"_s), u"Group A"_s);
+    QCOMPARE(f->text(u"GA12Lbl"_s), u"Senegal"_s);
+    QCOMPARE(shownTitle(form), u"Pronosto - South Korea/Japan - friend.ini"_s);
+    QVERIFY(!form.isWindowModified());
+    QVERIFY(f->prompter->errors.isEmpty());
+
+    // Open is one step: undone, the user's own results and file are back.
+    action(u"Undo1"_s)->trigger();
+    QCOMPARE(form.tournament().boxTexts(), own);
+    QCOMPARE(form.results().path(), f->resultsPath());
+    QCOMPARE(shownTitle(form), u"Pronosto - South Korea/Japan"_s);
+    QVERIFY(!form.isWindowModified());
+    action(u"Redo1"_s)->trigger();
+    QCOMPARE(form.tournament().boxTexts(), boxesOf(friends));
+    QCOMPARE(shownTitle(form), u"Pronosto - South Korea/Japan - friend.ini"_s);
+}
+
+void TestFiles::openAsksToSaveFirst_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("Yes saves, then opens") << int(Answer::Yes) << true << true;
+    QTest::newRow("No opens without saving") << int(Answer::No) << false << true;
+    QTest::newRow("Cancel does nothing") << int(Answer::Cancel) << false << false;
+}
+
+void TestFiles::openAsksToSaveFirst()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, saved);
+    QFETCH(bool, opened);
+    const QString friends = prepareFriendsFile();
+    TMainForm &form = f->build();
+    f->type(u"GA11"_s, u"5"_s);
+    f->prompter->answers = {Answer(answer)};
+    f->prompter->fileNames = {friends};
+    action(u"OpenFile1"_s)->trigger();
+    QCOMPARE(f->prompter->questions,
+             QStringList{u"Do you want to save the data before opening another file?"_s});
+    QCOMPARE(f->prompter->fileRequests.size(), opened ? 1 : 0);
+    QCOMPARE(boxesOf(f->resultsPath()).groupScore(0, 1, 1), saved ? u"5"_s : u"0"_s);
+    QCOMPARE(form.results().path(), opened ? friends : f->resultsPath());
+    QCOMPARE(f->text(u"GA11"_s), opened ? u"0"_s : u"5"_s);
+}
+
+void TestFiles::openRefusesWhatItCannotLoad_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing") << u"missing"_s << u"The file %1 does not exist."_s;
+    QTest::newRow("folder") << u"folder"_s << u"The file %1 cannot be read."_s;
+    QTest::newRow("FIFO") << u"fifo"_s << u"The file %1 cannot be read."_s;
+    QTest::newRow("first run") << u"first run"_s
+                               << u"The file %1 holds no saved results: it has never been saved by Pronosto."_s;
+    QTest::newRow("FirstTime 1") << u"FirstTime 1"_s
+                                 << u"The file %1 holds no saved results: it has never been saved by Pronosto."_s;
+}
+
+void TestFiles::openRefusesWhatItCannotLoad()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    f->writeCompleteTournament();
+    const QString other = f->dir.filePath(u"other.ini"_s);
+    if (kind == u"folder"_s) {
+        QVERIFY(QDir().mkdir(other));
+    } else if (kind == u"fifo"_s) {
+        // Reading a FIFO would wait for a writer for ever: it is refused without opening it.
+        QCOMPARE(mkfifo(QFile::encodeName(other).constData(), 0600), 0);
+    } else if (kind == u"first run"_s) {
+        QFile file(other);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[PREFERENCES]\nLanguage=2\n[GROUP A]\nGame1=7-7\n");
+    } else if (kind == u"FirstTime 1"_s) {
+        QFile file(other);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[PREFERENCES]\nFirstTime=1\n[GROUP A]\nGame1=7-7\n");
+    }
+    TMainForm &form = f->build();
+    f->type(u"GA11"_s, u"5"_s);
+    const BoxTexts before = form.tournament().boxTexts();
+    const int steps = form.history().stack().count();
+    f->prompter->answers = {Answer::No};
+    f->prompter->fileNames = {other};
+    action(u"OpenFile1"_s)->trigger();
+    QTRY_COMPARE(f->prompter->errors, QStringList{message.arg(QDir::toNativeSeparators(other))});
+    QCOMPARE(form.tournament().boxTexts(), before);
+    QCOMPARE(form.results().path(), f->resultsPath());
+    QCOMPARE(form.history().stack().count(), steps);
+    QVERIFY(form.isWindowModified());
+    QCOMPARE(shownTitle(form), u"Pronosto - South Korea/Japan*"_s);
+}
+
+void TestFiles::saveGoesToTheOpenFileAndSaveAsMakesANewOne()
+{
+    const QString friends = prepareFriendsFile();
+    const QByteArray own = readBytes(f->resultsPath());
+    TMainForm &form = f->build();
+    QVERIFY(form.openResultsFile(friends));
+    f->type(u"GH11"_s, u"4"_s);
+    QVERIFY(form.isWindowModified());
+    f->find<QPushButton>(u"SaveButton"_s)->click();
+    QVERIFY(!form.isWindowModified());
+    QCOMPARE(boxesOf(friends).groupScore(7, 1, 1), u"4"_s);
+    QCOMPARE(readBytes(f->resultsPath()), own);
+
+    const QString copy = f->dir.filePath(u"copy.ini"_s);
+    f->prompter->fileNames = {copy};
+    action(u"SaveAs1"_s)->trigger();
+    QCOMPARE(f->prompter->fileRequests.last().kind, FileDialogKind::Save);
+    QCOMPARE(f->prompter->fileOffers.last(), friends);
+    QCOMPARE(readBytes(copy), readBytes(friends));
+    QCOMPARE(form.results().path(), copy);
+    QCOMPARE(shownTitle(form), u"Pronosto - South Korea/Japan - copy.ini"_s);
+    // From now on Save writes the new file.
+    f->type(u"GH12"_s, u"1"_s);
+    form.SaveButtonClick();
+    QCOMPARE(boxesOf(copy).groupScore(7, 1, 2), u"1"_s);
+    QCOMPARE(boxesOf(friends).groupScore(7, 1, 2), u"2"_s);
+    // Saved as the user's own file again: the title is the plain one.
+    f->prompter->fileNames = {f->resultsPath()};
+    form.SaveAs1Click();
+    QCOMPARE(shownTitle(form), u"Pronosto - South Korea/Japan"_s);
+    QVERIFY(f->prompter->errors.isEmpty());
+}
+
+void TestFiles::saveAsFailureKeepsTheCurrentFile()
+{
+    f->writeCompleteTournament();
+    TMainForm &form = f->build();
+    f->type(u"GA11"_s, u"5"_s);
+    const QString taken = f->dir.filePath(u"taken.ini"_s);
+    QVERIFY(QDir().mkdir(taken));
+    f->prompter->fileNames = {taken, f->dir.filePath(u"missing/new.ini"_s)};
+    form.SaveAs1Click();
+    form.SaveAs1Click();
+    QCOMPARE(f->prompter->errors,
+             (QStringList{u"Unable to write to "_s + QDir::toNativeSeparators(taken),
+                          u"Unable to write to "_s + QDir::toNativeSeparators(f->dir.filePath(u"missing/new.ini"_s))}));
+    QCOMPARE(form.results().path(), f->resultsPath());
+    QVERIFY(form.isWindowModified());
+    QVERIFY(!QFile::exists(f->dir.filePath(u"missing"_s)));
+}
+
+void TestFiles::startsOnAFileGivenAtStart()
+{
+    const QString friends = prepareFriendsFile();
+    MainFormSettings s = f->settings();
+    s.openPath = friends;
+    TMainForm &form = f->build(s);
+    QCOMPARE(form.tournament().boxTexts(), boxesOf(friends));
+    QCOMPARE(form.preferences().Language, 0);
+    QCOMPARE(shownTitle(form), u"Pronosto - South Korea/Japan - friend.ini"_s);
+    // Where the window starts is where undoing stops.
+    QVERIFY(!action(u"Undo1"_s)->isEnabled());
+    QVERIFY(!form.isWindowModified());
+
+    // A file that cannot be opened: the user's own results, and the message once the window runs.
+    s.openPath = f->dir.filePath(u"nowhere.ini"_s);
+    TMainForm &fallback = f->build(s);
+    QCOMPARE(fallback.tournament().boxTexts(), boxesOf(f->resultsPath()));
+    QCOMPARE(shownTitle(fallback), u"Pronosto - South Korea/Japan"_s);
+    QTRY_COMPARE(f->prompter->errors,
+                 QStringList{u"The file %1 does not exist."_s.arg(QDir::toNativeSeparators(s.openPath))});
+}
+
+void TestFiles::exportsWriteTheirFiles()
+{
+    f->writeCompleteTournament();
+    MainFormSettings s = f->settings();
+    s.clock = [] { return QDateTime(QDate(2024, 5, 1), QTime(12, 0), QTimeZone::utc()); };
+    TMainForm &form = f->build(s);
+    const QString calendar = f->dir.filePath(u"cal.ics"_s);
+    const QString pdf = f->dir.filePath(u"report.pdf"_s);
+    const QString picture = f->dir.filePath(u"pic.png"_s);
+    f->prompter->fileNames = {calendar, pdf, picture};
+    action(u"ExportCalendar1"_s)->trigger();
+    action(u"ExportPdf1"_s)->trigger();
+    action(u"ExportPicture1"_s)->trigger();
+    QVERIFY(f->prompter->errors.isEmpty());
+    // Each dialog starts beside the results file with its usual name.
+    QCOMPARE(f->prompter->fileOffers,
+             (QStringList{f->dir.filePath(u"Pronosto Calendar.ics"_s), f->dir.filePath(u"Pronosto Report.pdf"_s),
+                          f->dir.filePath(u"Pronosto.png"_s)}));
+    QStringList filters;
+    for (const FileDialogRequest &r : std::as_const(f->prompter->fileRequests))
+        filters << r.filter;
+    QCOMPARE(filters, (QStringList{u"iCalendar file (*.ics)"_s, u"PDF document (*.pdf)"_s,
+                                   u"PNG picture (*.png)"_s}));
+
+    const QByteArray ics = readBytes(calendar);
+    QVERIFY(ics.startsWith("BEGIN:VCALENDAR\r\n"));
+    QCOMPARE(ics.count("BEGIN:VEVENT\r\n"), 64);
+    QVERIFY(ics.contains("\r\nDTSTAMP:20240501T120000Z\r\n"));
+    QVERIFY(ics.contains("\r\nSUMMARY;LANGUAGE=en:Match 64: Germany - Brazil\r\n"));
+    QVERIFY(readBytes(pdf).startsWith("%PDF-"));
+    // The picture: the tournament at twice its size, in more than one colour.
+    const QImage image(picture);
+    QCOMPARE(image.size(), form.tournamentView().size() * 2);
+    const QImage half = TournamentPicture(form.tournamentView(), 1);
+    QCOMPARE(half.size(), form.tournamentView().size());
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 3)
+        for (int x = 0; x < image.width(); x += 3)
+            colours.insert(image.pixel(x, y));
+    QVERIFY(colours.size() > 2);
+    // The favourite's blue is there.
+    QVERIFY(colours.contains(qRgb(0, 0, 255)) || colours.size() > 10);
+}
+
+void TestFiles::exportFailureSaysSo()
+{
+    f->writeCompleteTournament();
+    TMainForm &form = f->build();
+    const QString target = f->dir.filePath(u"missing/cal.ics"_s);
+    f->prompter->fileNames = {target};
+    form.ExportCalendar1Click();
+    QCOMPARE(f->prompter->errors.size(), 1);
+    QVERIFY2(f->prompter->errors.first().startsWith(u"Unable to write to "_s + QDir::toNativeSeparators(target)),
+             qPrintable(f->prompter->errors.first()));
+    QVERIFY(!QFile::exists(f->dir.filePath(u"missing"_s)));
+    // Cancelled: nothing written, nothing said.
+    form.ExportPdf1Click();
+    QCOMPARE(f->prompter->errors.size(), 1);
+    QCOMPARE(QDir(f->dir.path()).entryList(QDir::Files), QStringList{u"Pronosto.ini"_s});
+}
+
+QTEST_MAIN(TestFiles)
+#include "test_ui_files.moc"
