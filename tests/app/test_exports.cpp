@@ -1,6 +1,8 @@
 // The exports as a user runs them without a window: --ics, --pdf and --picture, checked with
 // outside tools (Python's icalendar, poppler's pdftotext and pdffonts, Qt's PNG reader).
 
+#include "programrun.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -9,12 +11,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <limits>
 
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
+
+using namespace pronosto::testing;
 
 namespace {
 
@@ -22,50 +26,6 @@ const QString Program = QStringLiteral(PRONOSTO_BINARY_DIR "/pronosto");
 const QString CalendarCheck = QStringLiteral(PRONOSTO_CALENDAR_CHECK);
 // Debian's Python, which has python3-icalendar (a python3 earlier on PATH may not).
 const QString DebianPython = u"/usr/bin/python3"_s;
-
-QString dataFile(const QString &name)
-{
-    return QStringLiteral(PRONOSTO_TEST_DATA) + u'/' + name;
-}
-
-QByteArray readBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-struct Run
-{
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-// Runs a program without a display and in the C locale.
-Run run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(u"DISPLAY"_s);
-    env.remove(u"WAYLAND_DISPLAY"_s);
-    env.remove(u"QT_QPA_PLATFORM"_s);
-    env.insert(u"LC_ALL"_s, u"C"_s);
-    process.setProcessEnvironment(env);
-    process.start(program, arguments);
-    Run result;
-    if (!process.waitForFinished(120000))
-        return result;
-    result.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    result.out = process.readAllStandardOutput();
-    result.err = process.readAllStandardError();
-    return result;
-}
 
 // The complete tournament in French, its final won on a score of 61 digits: long enough that
 // its calendar lines must be folded, with accented names on them.
@@ -122,12 +82,12 @@ void TestExports::calendarParsesWithIcalendar()
     QTemporaryDir dir;
     const QString results = french ? longFrenchResults(dir) : dataFile(u"results_midtournament_en.ini"_s);
     const QString out = dir.filePath(u"Pronosto.ics"_s);
-    const Run r = run(Program, {u"--ics"_s, out, u"--results"_s, results});
+    const Run r = runProgram(Program, {u"--ics"_s, out, u"--results"_s, results});
     QCOMPARE(r.err, QByteArray());
     QCOMPARE(r.status, 0);
     if (french)
         QVERIFY(readBytes(out).contains("\r\n "));
-    const Run check = run(DebianPython, QStringList{CalendarCheck, out} + expected);
+    const Run check = runProgram(DebianPython, QStringList{CalendarCheck, out} + expected);
     QVERIFY2(check.status == 0, QByteArray(check.out + check.err).constData());
 }
 
@@ -140,7 +100,7 @@ void TestExports::pdfGivesBackTheReport()
     QTemporaryDir dir;
     const QString results = dataFile(u"results_midtournament_fr.ini"_s);
     const QString out = dir.filePath(u"report.pdf"_s);
-    const Run r = run(Program, {u"--pdf"_s, out, u"--results"_s, results});
+    const Run r = runProgram(Program, {u"--pdf"_s, out, u"--results"_s, results});
     QCOMPARE(r.err, QByteArray());
     QCOMPARE(r.status, 0);
     QVERIFY(readBytes(out).startsWith("%PDF-"));
@@ -148,7 +108,7 @@ void TestExports::pdfGivesBackTheReport()
     // The text of the pages, line by line, is the report's (blank lines and page breaks aside).
     // Read at the font's own pitch (every fixed-pitch font the program picks advances 0.6 em, 9 points
     // tall), pdftotext gives back each character's column; left to guess, it pads lines unevenly.
-    const Run text = run(pdftotext, {u"-layout"_s, u"-fixed"_s, u"5.4"_s, u"-enc"_s, u"UTF-8"_s, out, u"-"_s});
+    const Run text = runProgram(pdftotext, {u"-layout"_s, u"-fixed"_s, u"5.4"_s, u"-enc"_s, u"UTF-8"_s, out, u"-"_s});
     QCOMPARE(text.status, 0);
     const auto meaningful = [](const QString &all) {
         QStringList lines;
@@ -177,7 +137,7 @@ void TestExports::pdfGivesBackTheReport()
     QVERIFY(text.out.count('\f') >= 2);
 
     // The fixed-pitch font travels with the document.
-    const Run fonts = run(pdffonts, {out});
+    const Run fonts = runProgram(pdffonts, {out});
     QCOMPARE(fonts.status, 0);
     const QList<QByteArray> rows = fonts.out.split('\n').mid(2);
     QVERIFY2(!rows.isEmpty() && !rows.first().isEmpty(), fonts.out.constData());
@@ -199,7 +159,7 @@ void TestExports::pictureAtScaleOneAndTwo()
         QStringList arguments{u"--picture"_s, out, u"--results"_s, results};
         if (scale == 1)
             arguments << u"--scale"_s << u"1"_s;
-        const Run r = run(Program, arguments);
+        const Run r = runProgram(Program, arguments);
         QCOMPARE(r.err, QByteArray());
         QCOMPARE(r.status, 0);
         QVERIFY(readBytes(out).startsWith("\x89PNG"));
@@ -246,10 +206,9 @@ void TestExports::refusesWhatItCannotRun()
     QFETCH(int, status);
     QFETCH(QByteArray, message);
     QTemporaryDir dir;
-    QProcess process;
     const QString cwd = QDir::currentPath();
     QDir::setCurrent(dir.path());
-    const Run r = run(Program, arguments);
+    const Run r = runProgram(Program, arguments);
     QDir::setCurrent(cwd);
     QCOMPARE(r.status, status);
     QCOMPARE(r.out, QByteArray());
@@ -274,7 +233,7 @@ void TestExports::failureLeavesTheOlderFile()
     QFETCH(QString, name);
     QTemporaryDir dir;
     const QString missing = dir.filePath(u"missing/"_s + name);
-    const Run r = run(Program, {option, missing, u"--results"_s, dataFile(u"results_complete.ini"_s)});
+    const Run r = runProgram(Program, {option, missing, u"--results"_s, dataFile(u"results_complete.ini"_s)});
     QCOMPARE(r.status, 1);
     QVERIFY2(r.err.contains(QByteArray("pronosto: Unable to write to " + QDir::toNativeSeparators(missing).toUtf8())),
              r.err.constData());
@@ -296,7 +255,7 @@ void TestExports::failureLeavesTheOlderFile()
     QVERIFY(QFile::setPermissions(dir.path(), readable | enter | P::WriteOwner));
     QVERIFY(QFile::setPermissions(folder, readable | enter | P::WriteOwner));
     QVERIFY(QFile::setPermissions(out, readable | P::WriteOwner | P::WriteGroup | P::WriteOther));
-    const Run refused = run(setpriv, {u"--reuid=nobody"_s, u"--regid=nogroup"_s, u"--clear-groups"_s, Program,
+    const Run refused = runProgram(setpriv, {u"--reuid=nobody"_s, u"--regid=nogroup"_s, u"--clear-groups"_s, Program,
                                       option, out, u"--results"_s, results});
     if (refused.err.contains("failed to execute"))
         QSKIP("the program is out of reach of user nobody");

@@ -27,7 +27,7 @@ inline QProcessEnvironment headlessEnvironment()
     return env;
 }
 
-// Runs a program to its end (a minute at most), with the input on its standard input when given.
+// Runs a program to its end (two minutes at most: a sanitizer build on a busy machine is slow), with the input on its standard input when given.
 inline ProgramRun runProgram(const QString &program, const QStringList &arguments, const QProcessEnvironment &env,
                              const QByteArray &input = QByteArray())
 {
@@ -39,7 +39,7 @@ inline ProgramRun runProgram(const QString &program, const QStringList &argument
         process.closeWriteChannel();
     }
     ProgramRun result;
-    if (!process.waitForFinished(60000))
+    if (!process.waitForFinished(120000))
         return result;
     result.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     result.out = process.readAllStandardOutput();
