@@ -53,6 +53,8 @@ private Q_SLOTS:
     void refusesWhatItCannotRun();
     void failureLeavesTheOlderFile_data();
     void failureLeavesTheOlderFile();
+    void neverReplacesTheResultsFile_data();
+    void neverReplacesTheResultsFile();
 };
 
 void TestExports::calendarParsesWithIcalendar_data()
@@ -264,6 +266,29 @@ void TestExports::failureLeavesTheOlderFile()
              refused.err.constData());
     QCOMPARE(readBytes(out), "an older export\n"_ba);
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), (QStringList{name, u"Pronosto.ini"_s}));
+}
+
+void TestExports::neverReplacesTheResultsFile_data()
+{
+    failureLeavesTheOlderFile_data();
+}
+
+// An export aimed at the results it is made from would destroy them: refused, nothing written.
+void TestExports::neverReplacesTheResultsFile()
+{
+    QFETCH(QString, option);
+    QTemporaryDir dir;
+    const QString results = dir.filePath(u"Pronosto.ini"_s);
+    QVERIFY(QFile::copy(dataFile(u"results_complete.ini"_s), results));
+    const QByteArray before = readBytes(results);
+    const QString link = dir.filePath(u"link.ini"_s);
+    QVERIFY(QFile::link(results, link));
+    for (const QString &out : {results, link}) {
+        const Run r = runProgram(Program, {option, out, u"--results"_s, results});
+        QCOMPARE(r.status, 2);
+        QVERIFY2(r.err.contains("is your results file"), r.err.constData());
+        QCOMPARE(readBytes(results), before);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestExports)

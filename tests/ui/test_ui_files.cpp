@@ -329,6 +329,15 @@ void TestFiles::exportFailureSaysSo()
     form.ExportPdf1Click();
     QCOMPARE(f->prompter->errors.size(), 1);
     QCOMPARE(QDir(f->dir.path()).entryList(QDir::Files), QStringList{u"Pronosto.ini"_s});
+    // Aimed at the results file itself: refused, the results kept byte for byte.
+    const QByteArray results = completeTournament();
+    f->prompter->fileNames = {f->resultsPath()};
+    form.ExportPicture1Click();
+    QCOMPARE(f->prompter->errors.size(), 2);
+    QCOMPARE(f->prompter->errors.last(),
+             u"%1 is your results file: the export would replace it, so nothing was written. Choose another file."_s
+                 .arg(QDir::toNativeSeparators(f->resultsPath())));
+    QCOMPARE(readBytes(f->resultsPath()), results);
 }
 
 QTEST_MAIN(TestFiles)
