@@ -143,7 +143,7 @@ int runSchedule(const QString &resultsPath)
 int runExplain(const QString &resultsPath)
 {
     LoadedState state;
-    if (const int status = load(state, resultsPath); status != ExitOk)
+    if (const int status = loadResults(state, resultsPath); status != ExitOk)
         return status;
     QString text;
     for (int group = 0; group < GroupCount; ++group) {

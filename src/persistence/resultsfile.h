@@ -104,7 +104,6 @@ public:
     // are, the default where it is missing, unreadable or outside 0..MaxSchemePoints.
     static ScoringScheme readScoringScheme(const IniDocument &ini);
 
-private:
     // What the file holds as far as the program knows: the four stored preferences and every box,
     // as last loaded or saved (invalid: nothing stored yet).
     struct Snapshot

@@ -8,6 +8,7 @@
 #include "lang/scoringtexts.h"
 #include "scoring/pool.h"
 #include "ui/comparecolours.h"
+#include "ui/edithistory.h"
 #include "ui/scoreedit.h"
 #include "ui/scoringforms.h"
 #include "widgets/busycursor.h"
@@ -76,12 +77,16 @@ void setHintIfChanged(QWidget *widget, const QString &hint)
 QString compareLine(const MatchControls &m, scoring::Grade grade, int points, int language)
 {
     const BoxTexts &actual = scoring::actualBoxTexts();
-    const auto box = [&actual](SlotId id) { return actual[size_t(id)]; };
-    QString result = box(m.score1) % u'-' % box(m.score2);
     const slot::Address address = slot::address(m.score1);
-    if (address.kind == slot::Kind::KnockoutScore) {
-        const QString pk1 = box(slot::knockoutPenalty(address.stage, address.match, 1));
-        const QString pk2 = box(slot::knockoutPenalty(address.stage, address.match, 2));
+    const bool knockout = address.kind == slot::Kind::KnockoutScore;
+    const auto score = [&](int side) {
+        return knockout ? actual.knockoutScore(address.stage, address.match, side)
+                        : actual.groupScore(address.group, address.match, side);
+    };
+    QString result = score(1) % u'-' % score(2);
+    if (knockout) {
+        const QString &pk1 = actual.knockoutPenalty(address.stage, address.match, 1);
+        const QString &pk2 = actual.knockoutPenalty(address.stage, address.match, 2);
         if (!pk1.isEmpty() && !pk2.isEmpty())
             result += u' ' % text(lang::ComparePenaltiesTable, language) % u' ' % pk1 % u'-' % pk2;
     }
@@ -120,9 +125,12 @@ void TMainForm::FillInActual1Click()
                != Answer::Yes)
         return;
     const BusyCursor busy;
-    // As a load into an empty tournament: every box emptied, then written in tournament order.
-    m_tournament.ClearAll();
-    m_tournament.setBoxTexts(scoring::actualBoxTexts());
+    // As a load into an empty tournament: every box emptied, then written in tournament order; one
+    // undo step brings the user's own predictions back.
+    m_history->runAsOneStep([this] {
+        m_tournament.ClearAll();
+        m_tournament.setBoxTexts(scoring::actualBoxTexts());
+    });
 }
 
 void TMainForm::CompareActual1Click(bool checked)

@@ -219,7 +219,7 @@ void TestCommands::helpAndVersion()
     QVERIFY(help.out.contains("--report"));
     QVERIFY(help.out.contains("--schedule"));
     QVERIFY(help.out.contains("--results <FILE>"));
-    for (const char *option : {"--ics <OUT>", "--pdf <OUT>", "--picture <OUT>", "--scale <N>", "[FILE]"})
+    for (const char *option : {"--ics <OUT>", "--pdf <OUT>", "--picture <OUT>", "--scale <N>", "[FILE...]"})
         QVERIFY2(help.out.contains(option), option);
     const Run version = run({u"--version"_s});
     QCOMPARE(version.status, 0);

@@ -238,6 +238,12 @@ void TestScoringWindow::fillInAsksBeforeReplacingScores()
     reference.build();
     QCOMPARE(slotState(form.tournament()), slotState(reference.form->tournament()));
     QCOMPARE(f->text(u"Champion"_s), u"Brasil"_s);
+
+    // One undo step brings the user's own prediction back, and redo the actual results.
+    form.findChild<QAction *>(u"Undo1"_s)->trigger();
+    QCOMPARE(slotState(form.tournament()), before);
+    form.findChild<QAction *>(u"Redo1"_s)->trigger();
+    QCOMPARE(slotState(form.tournament()), slotState(reference.form->tournament()));
 }
 
 void TestScoringWindow::compareShowsThePointsOfEveryMatch()
