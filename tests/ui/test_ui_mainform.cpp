@@ -364,12 +364,9 @@ void TestMainForm::editingShortcuts()
     QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
     QCOMPARE(edit->text(), QString());
     QCOMPARE(modelText(), QString());
-    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier); // the box's own undo
-    QCOMPARE(edit->text(), u"37"_s);
-    QCOMPARE(modelText(), u"37"_s);
+    // Ctrl+Z in a box is the window's undo, tested with the edit history.
     // Ctrl+V pastes within the typed limit, as the context menu does.
     QGuiApplication::clipboard()->setText(u"456"_s);
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(edit->text(), u"45"_s);
     QCOMPARE(modelText(), u"45"_s);
