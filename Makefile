@@ -12,7 +12,7 @@ ifdef CI
 CMAKE_FLAGS += -DPRONOSTO_WERROR=ON
 endif
 
-.PHONY: all deps deps-fuzz build run test test-sanitize bench fuzz clean
+.PHONY: all deps deps-fuzz build run test test-sanitize bench fuzz package install clean
 
 all: build
 
@@ -30,6 +30,16 @@ run: build
 
 test: build
 	./scripts/run-tests.sh $(BUILD)
+
+# Installs into CMAKE_INSTALL_PREFIX (/usr/local unless configured otherwise); DESTDIR stages it.
+install: build
+	cmake --install $(BUILD)
+
+# pronosto_<version>_<arch>.deb at the top of the sources, checked with lintian.
+package: build
+	rm -f pronosto_*.deb
+	cd $(BUILD) && cpack -G DEB
+	lintian --fail-on error pronosto_*.deb
 
 $(ASAN_BUILD)/build.ninja: | deps
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPRONOSTO_SANITIZE=ON $(CMAKE_FLAGS)

@@ -11,7 +11,11 @@ libfluidsynth-dev timgm6mb-soundfont
 libbenchmark-dev
 xvfb xauth xdotool imagemagick poppler-utils sox xdg-utils
 fonts-dejavu-core fonts-noto-mono
-python3-icalendar"
+python3-icalendar
+qt6-translations-l10n
+dpkg-dev lintian desktop-file-utils appstream man-db reuse
+pulseaudio gstreamer1.0-pulseaudio
+cups-daemon cups-client printer-driver-cups-pdf"
 
 # `make fuzz` also needs clang and its libFuzzer runtime.
 if [ "${1:-}" = "--fuzz" ]; then

@@ -22,8 +22,13 @@ python3 "$root/tools/make_flag_svgs.py" "$svg/menu"
 
 mkdir -p "$out/venues" "$out/menu"
 
-# render SOURCE.svg WIDTH HEIGHT TARGET.png
+# render SOURCE.svg WIDTH HEIGHT TARGET.png: the picture at its size, and TARGET@2x.png at twice
+# that for screens of two (or one and a half) device pixels a pixel, which Qt picks by the name.
 render() {
+    one "$1" "$2" "$3" "$4"
+    one "$1" $(($2 * 2)) $(($3 * 2)) "${4%.png}@2x.png"
+}
+one() {
     rsvg-convert --width "$2" --height "$3" --format png --output "$4" "$1"
     if command -v optipng >/dev/null 2>&1; then
         optipng -quiet -o2 -strip all "$4"
@@ -43,6 +48,13 @@ for f in "$svg"/venues/*.svg; do
 done
 for f in "$svg"/menu/*.svg; do
     render "$f" 16 16 "$out/menu/$(basename "$f" .svg).png"
+done
+
+# The program's icon in the sizes of the desktop's icon theme (hicolor); the SVG itself is the
+# scalable one.
+mkdir -p "$out/icon"
+for size in 16 24 32 48 64 128 256; do
+    one "$svg/icon.svg" $size $size "$out/icon/$size.png"
 done
 
 echo "render_pictures.sh: $(find "$out" -name '*.png' | wc -l) pictures in $out"

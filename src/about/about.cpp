@@ -233,7 +233,7 @@ TThanksForm::TThanksForm(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(u"ThanksForm"_s);
-    makeFramelessWhite(this);
+    makeFramelessWhite(this, false); // names, not a picture
     setFixedSize(177, 361);
 
     const QStringList lines = creditLines();
@@ -369,7 +369,7 @@ void runTribute(QWidget *owner)
     const bool audio = desktop::hasAudioOutput();
     if (audio) {
         QString error;
-        if (!tribute.startTune(desktop::programFile(u"amunt.mid"_s), &error)) {
+        if (!tribute.startTune(desktop::dataFile(u"amunt.mid"_s), &error)) {
             desktop::showError(owner, error);
             return;
         }

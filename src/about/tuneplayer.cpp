@@ -68,9 +68,37 @@ TunePlayer::Output TunePlayer::output()
     return outputSetting();
 }
 
+namespace {
+
+QStringList &soundFontOverride()
+{
+    static QStringList candidates;
+    return candidates;
+}
+
+} // namespace
+
+QStringList TunePlayer::soundFontCandidates()
+{
+    if (!soundFontOverride().isEmpty())
+        return soundFontOverride();
+    QStringList candidates{QString::fromUtf8(PRONOSTO_DEFAULT_SOUNDFONT), QString::fromUtf8(PRONOSTO_SOUNDFONT)};
+    candidates.removeDuplicates();
+    return candidates;
+}
+
+void TunePlayer::setSoundFontCandidates(const QStringList &candidates)
+{
+    soundFontOverride() = candidates;
+}
+
 QString TunePlayer::soundFont()
 {
-    return QString::fromUtf8(PRONOSTO_SOUNDFONT);
+    const QStringList candidates = soundFontCandidates();
+    for (const QString &candidate : candidates)
+        if (QFileInfo(candidate).isFile())
+            return candidate;
+    return candidates.value(0);
 }
 
 TunePlayer::~TunePlayer()
@@ -104,8 +132,11 @@ bool TunePlayer::open(const QString &midiFile, QString *error)
     m_synth = new_fluid_synth(m_settings);
     if (!m_synth)
         return fail(u"The MIDI synthesizer cannot be started."_s);
-    if (fluid_synth_sfload(m_synth, QFile::encodeName(soundFont()).constData(), 1) == FLUID_FAILED)
-        return fail(u"The soundfont \"%1\" cannot be loaded."_s.arg(soundFont()));
+    const QString font = soundFont();
+    // FluidSynth is not asked about a file that is not there: it would only log a warning.
+    if (!QFileInfo(font).isFile()
+        || fluid_synth_sfload(m_synth, QFile::encodeName(font).constData(), 1) == FLUID_FAILED)
+        return fail(u"The soundfont \"%1\" cannot be loaded."_s.arg(font));
 
     const Output out = outputSetting();
     const bool onDemand = out.driver == OnDemand;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 struct _fluid_hashtable_t;
 struct _fluid_synth_t;
@@ -27,8 +28,13 @@ public:
     static void setOutput(const Output &output);
     static Output output();
 
-    // The soundfont (a build setting, Debian's TimGM6mb by default).
+    // The soundfont: the first that exists of the system's default General MIDI soundfont
+    // (Debian's default-GM.sf2 alternative) and the build setting (TimGM6mb by default); the first
+    // candidate when none exists, so the failure names it.
     static QString soundFont();
+    static QStringList soundFontCandidates();
+    // Tests replace the candidates; an empty list restores them.
+    static void setSoundFontCandidates(const QStringList &candidates);
 
     TunePlayer() = default;
     ~TunePlayer();

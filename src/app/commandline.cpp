@@ -43,7 +43,6 @@ struct Options
                                u"OUT"_s};
     QCommandLineOption scale{u"scale"_s, u"With --picture: draw at N times the window's size (default 2)."_s,
                              u"N"_s};
-    QCommandLineOption help{{u"h"_s, u"help"_s}, u"Show this help and quit."_s};
     QCommandLineOption version{{u"v"_s, u"version"_s}, u"Show the version and quit."_s};
 
     void addTo(QCommandLineParser &parser) const
@@ -52,8 +51,10 @@ struct Options
             u"Follow and predict the 2002 football world championship (Korea/Japan).\n"
             u"Without a command, opens the main window; with FILE, on the results in FILE."_s);
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        // -h, --help, -? and --help-all, in Qt's words.
+        parser.addHelpOption();
         parser.addOptions({results, report, schedule, explain, actualResults, score, actual, scheme, csv, ics, pdf,
-                           picture, scale, help, version});
+                           picture, scale, version});
         parser.addPositionalArgument(u"OUT"_s, u"The report's file, with --report."_s, u"[OUT]"_s);
         parser.addPositionalArgument(u"FILE"_s,
                                      u"Without a command: a results file to open in the window; with --score: the "
@@ -105,8 +106,12 @@ CommandLine parseCommandLine(const QStringList &arguments)
     };
     if (!parser.parse(arguments))
         return fail(parser.errorText());
-    if (parser.isSet(options.help) || parser.isSet(options.version)) {
-        command.action = parser.isSet(options.help) ? Action::Help : Action::Version;
+    if (parser.isSet(u"help-all"_s)) {
+        command.action = Action::HelpAll;
+        return command;
+    }
+    if (parser.isSet(u"help"_s) || parser.isSet(options.version)) {
+        command.action = parser.isSet(u"help"_s) ? Action::Help : Action::Version;
         return command;
     }
 
@@ -188,6 +193,12 @@ CommandLine parseCommandLine(const QStringList &arguments)
             return fail(u"Unexpected argument \"%1\"."_s.arg(positional.constFirst()));
         return command;
     }
+}
+
+void addOptions(QCommandLineParser &parser)
+{
+    const Options options;
+    options.addTo(parser);
 }
 
 QString helpText()

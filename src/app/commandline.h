@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class QCommandLineParser;
+
 namespace pronosto::app {
 
 // What the command line asks for.
@@ -16,7 +18,8 @@ enum class Action {
     Calendar, // --ics OUT
     Pdf,      // --pdf OUT
     Picture,  // --picture OUT [--scale N]
-    Help,     // --help
+    Help,     // --help, -h, -?
+    HelpAll,  // --help-all: with Qt's options for the window, which the window part knows
     Version,  // --version
     Error,    // a command line that cannot be run: errorText says why
 };
@@ -53,5 +56,9 @@ CommandLine parseCommandLine(const QStringList &arguments);
 
 // The usage text of --help (needs the application object).
 QString helpText();
+
+// Puts the program's options (and Qt's help and version options) on a parser: for --help-all,
+// which QCommandLineParser::process() answers inside the window part's application.
+void addOptions(QCommandLineParser &parser);
 
 } // namespace pronosto::app

@@ -294,6 +294,7 @@ int runCommand(const CommandLine &command)
     case Action::Window:
     case Action::Pdf:
     case Action::Picture:
+    case Action::HelpAll:
         break; // main() runs the window part for these, never inside a QCoreApplication
     }
     Q_UNREACHABLE();

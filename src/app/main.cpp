@@ -17,6 +17,8 @@ int main(int argc, char *argv[])
         return app::runWindowEntry(app::WindowMainEntry, argc, argv);
     if (app::drawsPictures(command.action))
         return app::runWindowEntry(app::WindowDrawEntry, argc, argv);
+    if (command.action == app::Action::HelpAll)
+        return app::runWindowEntry(app::WindowHelpAllEntry, argc, argv);
     QCoreApplication application(argc, argv);
     return app::runCommand(command);
 }

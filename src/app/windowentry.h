@@ -16,5 +16,8 @@ namespace pronosto::app {
 inline constexpr char WindowMainEntry[] = "pronosto_window_main";
 // The commands that draw without showing a window (--pdf, --picture).
 inline constexpr char WindowDrawEntry[] = "pronosto_window_draw";
+// --help-all: the options with those Qt reads for a window (-platform, -reverse...), which only a
+// window application knows; printed without showing any window.
+inline constexpr char WindowHelpAllEntry[] = "pronosto_window_help_all";
 
 } // namespace pronosto::app

@@ -1,10 +1,11 @@
 #include "ui/gui.h"
 
 #include "ui/termination.h"
+#include "version.h"
+#include "widgets/windowparts.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QIcon>
+#include <QSessionManager>
 
 using namespace Qt::StringLiterals;
 
@@ -21,9 +22,9 @@ int runMainWindow(const MainFormSettings &settings)
 int runMainWindow(int &argc, char **argv, const QString &resultsPath, const QString &openPath)
 {
     QApplication application(argc, argv);
-    const QString icon = u":/pictures/program.png"_s;
-    if (QFile::exists(icon))
-        QApplication::setWindowIcon(QIcon(icon));
+    // The desktop matches the windows to the installed desktop entry (and its icon) by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(PRONOSTO_APP_ID));
+    QApplication::setWindowIcon(programIcon());
     MainFormSettings settings;
     settings.resultsPath = resultsPath;
     settings.openPath = openPath;

@@ -97,10 +97,10 @@ QString TWinnerForm::soundFileName() const
     return m_cheering ? u"Cheers.wav"_s : u"Boo.wav"_s;
 }
 
-bool TWinnerForm::startSound(const QString &folder, QString *error)
+bool TWinnerForm::startSound(const QString &soundFile, QString *error)
 {
     stopSound();
-    const QString path = folder + u'/' + soundFileName();
+    const QString &path = soundFile;
     m_audio = new QAudioOutput(this);
     m_player = new QMediaPlayer(this);
     m_player->setObjectName(m_cheering ? u"FavMediaPlayer"_s : u"NonFavMediaPlayer"_s);
@@ -177,7 +177,7 @@ void showCelebration(QWidget *owner, const QString &champion, const QString &fav
     const bool audio = desktop::hasAudioOutput();
     if (audio) {
         QString error;
-        if (!form.startSound(desktop::programFolder(), &error)) {
+        if (!form.startSound(desktop::dataFile(form.soundFileName()), &error)) {
             desktop::showError(owner, error);
             return;
         }

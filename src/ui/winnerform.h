@@ -31,9 +31,10 @@ public:
     // "Cheers.wav" or "Boo.wav", the file the chosen layout plays.
     QString soundFileName() const;
 
-    // Opens the layout's sound from `folder` and starts it once, without waiting. Only called when
-    // an audio output exists. On failure returns false with the sound system's error text.
-    bool startSound(const QString &folder, QString *error);
+    // Opens the layout's sound file (a path ending in soundFileName()) and starts it once, without
+    // waiting. Only called when an audio output exists. On failure returns false with the sound
+    // system's error text.
+    bool startSound(const QString &soundFile, QString *error);
     void stopSound();
     bool soundStarted() const { return m_player != nullptr; }
 

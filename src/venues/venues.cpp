@@ -35,11 +35,11 @@ QPushButton *makeArrowButton(QWidget *parent, const QString &name, const QRect &
     auto *button = new QPushButton(parent);
     button->setObjectName(name);
     button->setGeometry(geometry);
-    const QPixmap arrow(picture);
+    const QIcon arrow = pictureIcon(picture);
     if (arrow.isNull())
         button->setText(fallback);
     else
-        button->setIcon(QIcon(arrow));
+        button->setIcon(arrow);
     return button;
 }
 
@@ -107,7 +107,7 @@ TStadiumForm::TStadiumForm(const StadiumTexts &texts, QWidget *parent)
         image->setObjectName(QString::fromLatin1(venue.picture));
         image->setGeometry(8, 8, 353, 241);
         image->setAlignment(Qt::AlignCenter); // centred and unscaled: a larger photograph is cut
-        const QPixmap photo(venues::venuePicturePath(venue));
+        const QPixmap photo = loadPicture(venues::venuePicturePath(venue), this);
         if (photo.isNull()) {
             // Without its photograph the area still tells which stadium is on show.
             image->setText(QString::fromUtf16(venue.city));

@@ -5,6 +5,8 @@
 #include <QAudioDevice>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QMediaDevices>
 #include <QPointer>
 #include <QProcess>
@@ -145,8 +147,27 @@ QString programFolder()
     return folderOverride().isEmpty() ? QCoreApplication::applicationDirPath() : folderOverride();
 }
 
-QString programFile(const QString &fileName)
+QStringList dataFolders()
 {
+    if (!folderOverride().isEmpty())
+        return {folderOverride()};
+    const QString program = programFolder();
+    QStringList folders{program};
+    folders << QStandardPaths::standardLocations(QStandardPaths::AppDataLocation);
+    for (const QString &shared : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+        folders << QDir(shared).filePath(u"pronosto"_s);
+    folders << QDir::cleanPath(QDir(program).filePath(QStringLiteral(PRONOSTO_DATA_FOLDER_FROM_PROGRAM)));
+    folders.removeDuplicates();
+    return folders;
+}
+
+QString dataFile(const QString &fileName)
+{
+    for (const QString &folder : dataFolders()) {
+        const QString path = QDir(folder).filePath(fileName);
+        if (QFileInfo(path).isFile())
+            return path;
+    }
     return QDir(programFolder()).filePath(fileName);
 }
 

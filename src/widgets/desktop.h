@@ -68,10 +68,20 @@ using AudioOutputProbe = std::function<bool()>;
 void setAudioOutputProbe(AudioOutputProbe probe); // an empty probe restores the real check
 bool hasAudioOutput();
 
-// The folder the program's sound files are read from: the folder of the executable
-// (QCoreApplication::applicationDirPath()). Tests may point it elsewhere; empty restores it.
+// The folders the program's data files (the sounds and the tune) are looked for in, in order:
+// the program's own folder (a build tree, a portable copy), the per-user and system data folders
+// (QStandardPaths: AppDataLocation, then "pronosto" in GenericDataLocation, such as
+// ~/.local/share/pronosto, /usr/local/share/pronosto and /usr/share/pronosto), and last the
+// installed layout beside the program (<prefix>/share/pronosto for <prefix>/bin), for a prefix
+// outside the usual data folders.
+QStringList dataFolders();
+// The first of those folders that holds `fileName`; when none does, the name in the program's own
+// folder, so that a message says where the file was expected.
+QString dataFile(const QString &fileName);
+
+// The program's own folder (QCoreApplication::applicationDirPath()). Tests point it elsewhere,
+// and then data files are looked for there alone; empty restores the program's folder.
 void setProgramFolder(const QString &folder);
 QString programFolder();
-QString programFile(const QString &fileName);
 
 } // namespace pronosto::desktop

@@ -80,7 +80,7 @@ private Q_SLOTS:
         TunePlayer::setOutput({TunePlayer::OnDemand, {}});
         TValenciaForm tribute;
         QString error;
-        QVERIFY2(tribute.startTune(desktop::programFile(u"amunt.mid"_s), &error), qPrintable(error));
+        QVERIFY2(tribute.startTune(desktop::dataFile(u"amunt.mid"_s), &error), qPrintable(error));
         TunePlayer &player = *tribute.player();
         QVERIFY(player.isPlaying());
         QVERIFY(tribute.timer()->isActive());
@@ -138,7 +138,7 @@ private Q_SLOTS:
         TunePlayer::setOutput({TunePlayer::OnDemand, {}});
         TValenciaForm tribute;
         QString error;
-        QVERIFY2(tribute.startTune(desktop::programFile(u"amunt.mid"_s), &error), qPrintable(error));
+        QVERIFY2(tribute.startTune(desktop::dataFile(u"amunt.mid"_s), &error), qPrintable(error));
         // Three ticks a second apart, all within the tune.
         for (int second = 1; second <= 3; ++second) {
             tribute.player()->render(1000);
@@ -202,6 +202,37 @@ private Q_SLOTS:
         QCOMPARE(m_messages[0].second, tributeShout());
         QCOMPARE(m_messages[1].first, desktop::MessageKind::Error);
         QVERIFY2(m_messages[1].second.contains(u"amunt.mid"_s), qPrintable(m_messages[1].second));
+    }
+
+    void soundFontDefaultFirstAndMissingIsAnError()
+    {
+        // Debian's default General MIDI soundfont comes first, the fixed one after it.
+        const QStringList candidates = TunePlayer::soundFontCandidates();
+        QCOMPARE(candidates.value(0), u"/usr/share/sounds/sf2/default-GM.sf2"_s);
+        QVERIFY(candidates.contains(u"/usr/share/sounds/sf2/TimGM6mb.sf2"_s));
+        const QString present = m_dir.filePath(u"second.sf2"_s);
+        writeFile(present, "not read here");
+        TunePlayer::setSoundFontCandidates({m_dir.filePath(u"first.sf2"_s), present});
+        QCOMPARE(TunePlayer::soundFont(), present);
+
+        // With no soundfont at all the tune cannot be played: an error box, no window, no crash.
+        TunePlayer::setSoundFontCandidates({m_dir.filePath(u"none.sf2"_s), m_dir.filePath(u"nothing.sf2"_s)});
+        writeFile(m_dir.filePath(u"amunt.mid"_s), shortTune(96));
+        bool windowShown = false;
+        QTimer guard;
+        connect(&guard, &QTimer::timeout, this, [&] {
+            if (auto *modal = qobject_cast<TValenciaForm *>(QApplication::activeModalWidget())) {
+                windowShown = true;
+                modal->reject();
+            }
+        });
+        guard.start(10);
+        runTribute(nullptr);
+        TunePlayer::setSoundFontCandidates({});
+        QVERIFY(!windowShown);
+        QCOMPARE(m_messages.size(), 2);
+        QCOMPARE(m_messages[1].first, desktop::MessageKind::Error);
+        QVERIFY2(m_messages[1].second.contains(m_dir.filePath(u"none.sf2"_s)), qPrintable(m_messages[1].second));
     }
 
     void silentWithoutAnAudioOutput()

@@ -221,6 +221,13 @@ void TestCommands::helpAndVersion()
     QVERIFY(help.out.contains("--results <FILE>"));
     for (const char *option : {"--ics <OUT>", "--pdf <OUT>", "--picture <OUT>", "--scale <N>", "[FILE...]"})
         QVERIFY2(help.out.contains(option), option);
+    // Qt's own help options, and the window's options only with --help-all.
+    QVERIFY(help.out.contains("--help-all"));
+    QVERIFY(!help.out.contains("-platform"));
+    const Run all = run({u"--help-all"_s});
+    QCOMPARE(all.status, 0);
+    QVERIFY2(all.out.contains("--results <FILE>") && all.out.contains("--platform") && all.out.contains("--reverse"),
+             all.out.constData());
     const Run version = run({u"--version"_s});
     QCOMPARE(version.status, 0);
     QVERIFY2(version.out.startsWith("Pronosto 1."), version.out.constData());

@@ -282,7 +282,7 @@ private Q_SLOTS:
         TWinnerForm form;
         form.setup(u"Brazil"_s, QString(), u"CONGRATULATIONS"_s);
         QString error;
-        QVERIFY2(form.startSound(folder.path(), &error), qPrintable(error));
+        QVERIFY2(form.startSound(folder.filePath(u"Boo.wav"_s), &error), qPrintable(error));
         QVERIFY(form.soundStarted());
         QCOMPARE(form.findChild<QMediaPlayer *>()->objectName(), u"NonFavMediaPlayer"_s);
         form.stopSound();

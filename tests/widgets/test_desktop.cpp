@@ -6,10 +6,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -178,6 +180,49 @@ private Q_SLOTS:
         // Qt's other texts (file and print dialogs) follow where its translation is found.
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"),
                  qtTranslations ? u"Cancelar"_s : u"Cancel"_s);
+    }
+
+    void dataFilesProgramFolderFirstThenDataFolders()
+    {
+        QTemporaryDir home;
+        QTemporaryDir shared;
+        const QByteArray oldHome = qgetenv("XDG_DATA_HOME");
+        const QByteArray oldDirs = qgetenv("XDG_DATA_DIRS");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
+        qputenv("XDG_DATA_DIRS", QFile::encodeName(shared.path()));
+        const auto restore = qScopeGuard([&] {
+            qputenv("XDG_DATA_HOME", oldHome);
+            qputenv("XDG_DATA_DIRS", oldDirs);
+        });
+
+        // The program's folder (the build tree here), the per-user folder, the system folders,
+        // then share/pronosto beside the program's bin.
+        const QStringList folders = desktop::dataFolders();
+        const QString program = QCoreApplication::applicationDirPath();
+        QCOMPARE(folders.value(0), program);
+        const qsizetype user = folders.indexOf(home.filePath(u"pronosto"_s));
+        const qsizetype system = folders.indexOf(shared.filePath(u"pronosto"_s));
+        QVERIFY2(user > 0 && system > user, qPrintable(folders.join(u'\n')));
+        QCOMPARE(folders.constLast(), QDir::cleanPath(program + u"/../share/pronosto"_s));
+
+        const auto put = [](const QString &folder, const QString &name) {
+            QDir().mkpath(folder);
+            QFile file(folder + u'/' + name);
+            return file.open(QIODevice::WriteOnly) && file.write("x") == 1;
+        };
+        const QString name = u"pronosto-probe.wav"_s;
+        QVERIFY(put(shared.filePath(u"pronosto"_s), name));
+        QCOMPARE(desktop::dataFile(name), shared.filePath(u"pronosto/"_s) + name);
+        QVERIFY(put(home.filePath(u"pronosto"_s), name));
+        QCOMPARE(desktop::dataFile(name), home.filePath(u"pronosto/"_s) + name);
+        // Nowhere: the program's folder, where the message says it was expected.
+        QCOMPARE(desktop::dataFile(u"missing.wav"_s), program + u"/missing.wav"_s);
+
+        // A folder given by a test is the only one.
+        desktop::setProgramFolder(shared.path());
+        QCOMPARE(desktop::dataFolders(), QStringList{shared.path()});
+        QCOMPARE(desktop::dataFile(name), shared.filePath(name));
+        desktop::setProgramFolder({});
     }
 
     void xdgOpenGetsTheAddressAsItsOnlyArgument()

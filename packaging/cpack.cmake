@@ -1,0 +1,31 @@
+# The Debian package, included by the top-level CMakeLists.txt (CPack belongs to the top folder).
+# `make package` (the Makefile) builds pronosto_<version>_<arch>.deb at the top of the sources.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME pronosto)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT "Pronosto developers <${PRONOSTO_EMAIL}>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "follow and predict the 2002 football world championship")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "follow and predict the 2002 football world championship
+ Pronosto shows the whole 2002 world championship of Korea and Japan in one
+ window. Type the score of each match and everything else follows at once: the
+ eight group tables with their tie-breaks, the knockout tree with penalty
+ shoot-outs and the champion. It speaks English, Spanish and French, shows the
+ game schedule in your time zone, prints a report of all results and shows the
+ twenty venues.")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PRONOSTO_WEBSITE})
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# The libraries the program and its window part link, from dpkg-shlibdeps; then what they load at
+# run time: FluidSynth (on the first tune), a General MIDI soundfont, the GStreamer plugins that
+# decode the sounds, xdg-open for the browser and the mail program, and Qt's own translations.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libfluidsynth3, timgm6mb-soundfont | fluid-soundfont-gm, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, xdg-utils, qt6-translations-l10n")
+set(CPACK_OUTPUT_FILE_PREFIX ${PROJECT_SOURCE_DIR})
+set(CPACK_SOURCE_IGNORE_FILES "/build.*/;/\\\\.git/")
+include(CPack)

@@ -1,0 +1,256 @@
+// The program as a package installs it: `cmake --install` into a staging folder, the desktop
+// entry, AppStream file and manual page checked by their validators, and the installed program
+// run with the build folder out of reach, finding its window part, icon, sounds and tune.
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString BuildDir = QStringLiteral(PRONOSTO_BINARY_DIR);
+const QString AppId = QStringLiteral(PRONOSTO_APP_ID);
+
+struct Run
+{
+    int status = -1;
+    QString output; // standard output and error together
+};
+
+Run run(const QString &program, const QStringList &arguments, const QProcessEnvironment &env = {},
+        int timeout = 60000)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    if (!env.isEmpty())
+        process.setProcessEnvironment(env);
+    process.start(program, arguments);
+    Run result;
+    if (!process.waitForFinished(timeout)) {
+        process.kill();
+        process.waitForFinished();
+        result.output = u"(no end within %1 ms) "_s.arg(timeout);
+    } else if (process.exitStatus() == QProcess::NormalExit) {
+        result.status = process.exitCode();
+    }
+    result.output += QString::fromLocal8Bit(process.readAll());
+    return result;
+}
+
+QString tool(const QString &name)
+{
+    const QString path = QStandardPaths::findExecutable(name);
+    if (path.isEmpty())
+        qWarning("%s is missing: run scripts/install-deps.sh", qPrintable(name));
+    return path;
+}
+
+// A PulseAudio server with a null sink in a private folder: a sound device nobody hears.
+class NullSoundServer
+{
+public:
+    explicit NullSoundServer(const QString &folder)
+        : m_runtime(folder + u"/runtime"_s)
+        , m_home(folder + u"/home"_s)
+    {
+        QDir().mkpath(m_runtime);
+        QDir().mkpath(m_home);
+        QFile::setPermissions(m_runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QString pulse = QStandardPaths::findExecutable(u"pulseaudio"_s);
+        if (pulse.isEmpty())
+            return;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(u"XDG_RUNTIME_DIR"_s, m_runtime);
+        env.insert(u"HOME"_s, m_home);
+        m_server.setProcessEnvironment(env);
+        m_server.setProcessChannelMode(QProcess::MergedChannels);
+        m_server.start(pulse, {u"--daemonize=no"_s, u"--exit-idle-time=-1"_s, u"-n"_s,
+                               u"--load=module-null-sink sink_name=nobody"_s,
+                               u"--load=module-native-protocol-unix"_s, u"--log-target=stderr"_s});
+        m_server.waitForStarted();
+        for (int i = 0; i < 100 && m_server.state() == QProcess::Running; ++i) {
+            if (QFile::exists(m_runtime + u"/pulse/native"_s))
+                return;
+            QTest::qWait(50);
+        }
+    }
+    ~NullSoundServer()
+    {
+        m_server.terminate();
+        if (!m_server.waitForFinished(5000)) {
+            m_server.kill();
+            m_server.waitForFinished();
+        }
+    }
+    bool running() const
+    {
+        return m_server.state() == QProcess::Running && QFile::exists(m_runtime + u"/pulse/native"_s);
+    }
+    QString log() { return QString::fromLocal8Bit(m_server.readAll()); }
+    const QString &runtimeFolder() const { return m_runtime; }
+
+private:
+    QString m_runtime;
+    QString m_home;
+    QProcess m_server;
+};
+
+} // namespace
+
+class TestInstalled : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void installsWhereTheDesktopLooks_data();
+    void installsWhereTheDesktopLooks();
+    void validatorsAccept_data();
+    void validatorsAccept();
+    void installedProgramFindsItsSoundsAndTune();
+
+private:
+    QString installed(const QString &relative) const { return m_prefix + u'/' + relative; }
+
+    QTemporaryDir m_stage;
+    QString m_prefix;
+};
+
+void TestInstalled::initTestCase()
+{
+    QVERIFY(m_stage.isValid());
+    m_prefix = m_stage.filePath(u"usr"_s);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"DESTDIR"_s, m_stage.path());
+    const Run install = run(QStringLiteral(PRONOSTO_CMAKE_COMMAND),
+                            {u"--install"_s, BuildDir, u"--prefix"_s, u"/usr"_s}, env);
+    QVERIFY2(install.status == 0, qPrintable(install.output));
+}
+
+void TestInstalled::installsWhereTheDesktopLooks_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QStringList>("files");
+    // Nothing but the program in bin.
+    QTest::newRow("bin") << u"bin"_s << QStringList{u"pronosto"_s};
+    QTest::newRow("window part") << QStringLiteral(PRONOSTO_WINDOW_INSTALL_DIR)
+                                 << QStringList{u"libpronosto_window.so"_s};
+    QTest::newRow("sounds and tune") << QStringLiteral(PRONOSTO_DATA_INSTALL_DIR)
+                                     << QStringList{u"Boo.wav"_s, u"Cheers.wav"_s, u"amunt.mid"_s};
+    QTest::newRow("desktop entry") << u"share/applications"_s << QStringList{AppId + u".desktop"_s};
+    QTest::newRow("AppStream") << u"share/metainfo"_s << QStringList{AppId + u".metainfo.xml"_s};
+    QTest::newRow("manual") << QStringLiteral(PRONOSTO_MAN_INSTALL_DIR "/man1") << QStringList{u"pronosto.1.gz"_s};
+    QTest::newRow("scalable icon") << u"share/icons/hicolor/scalable/apps"_s << QStringList{AppId + u".svg"_s};
+    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+        QTest::addRow("icon %d", size) << u"share/icons/hicolor/%1x%1/apps"_s.arg(size)
+                                       << QStringList{AppId + u".png"_s};
+}
+
+void TestInstalled::installsWhereTheDesktopLooks()
+{
+    QFETCH(QString, folder);
+    QFETCH(QStringList, files);
+    QStringList found = QDir(installed(folder)).entryList(QDir::Files);
+    found.sort(Qt::CaseSensitive);
+    QCOMPARE(found, files);
+}
+
+void TestInstalled::validatorsAccept_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("desktop-file-validate") << u"desktop-file-validate"_s
+                                           << QStringList{u"share/applications/"_s + AppId + u".desktop"_s};
+    QTest::newRow("appstreamcli") << u"appstreamcli"_s
+                                  << QStringList{u"validate"_s, u"--no-net"_s, u"--pedantic"_s,
+                                                 u"share/metainfo/"_s + AppId + u".metainfo.xml"_s};
+    // man's own check of the page (what lintian runs too); any warning is printed.
+    QTest::newRow("man") << u"man"_s
+                         << QStringList{u"--warnings"_s, u"-E"_s, u"UTF-8"_s, u"-l"_s, u"-Tutf8"_s, u"-Z"_s,
+                                        QStringLiteral(PRONOSTO_MAN_INSTALL_DIR "/man1/pronosto.1.gz")};
+}
+
+void TestInstalled::validatorsAccept()
+{
+    QFETCH(QString, program);
+    QFETCH(QStringList, arguments);
+    const QString path = tool(program);
+    QVERIFY(!path.isEmpty());
+    arguments.last() = installed(arguments.last());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"MANWIDTH"_s, u"80"_s);
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(path, arguments);
+    QVERIFY(process.waitForFinished(60000));
+    const QString out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    const QString err = QString::fromLocal8Bit(process.readAllStandardError());
+    QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0, qPrintable(out + err));
+    if (program == u"man"_s)
+        QVERIFY2(err.isEmpty(), qPrintable(err)); // the page itself goes to standard output
+    if (program == u"appstreamcli"_s)
+        QVERIFY2(!out.contains(u"W:"_s) && !out.contains(u"E:"_s), qPrintable(out));
+}
+
+void TestInstalled::installedProgramFindsItsSoundsAndTune()
+{
+    QTemporaryDir work;
+    NullSoundServer sound(work.filePath(u"sound"_s));
+    if (!sound.running())
+        QSKIP(qPrintable(u"no PulseAudio server with a null sink could be started (package pulseaudio): "_s
+                         + sound.log()));
+
+    // The probe and the results come from outside the build folder too.
+    const QString probe = work.filePath(u"probe.so"_s);
+    QVERIFY(QFile::copy(QStringLiteral(PRONOSTO_PROBE_LIBRARY), probe));
+    const QString results = work.filePath(u"Pronosto.ini"_s);
+    QVERIFY(QFile::copy(QStringLiteral(PRONOSTO_UI_TEST_DATA "/complete.ini"), results));
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    env.insert(u"XDG_RUNTIME_DIR"_s, sound.runtimeFolder());
+    env.insert(u"HOME"_s, work.filePath(u"home"_s));
+    env.insert(u"XDG_DATA_HOME"_s, work.filePath(u"home/.local/share"_s));
+    // The data folders as the desktop's environment gives them, with the staged share in place of
+    // /usr/share.
+    env.insert(u"XDG_DATA_DIRS"_s, installed(u"share"_s));
+    env.insert(u"LD_PRELOAD"_s, probe);
+    const QString program = installed(u"bin/pronosto"_s);
+    const QStringList arguments{u"--results"_s, results};
+
+    // A private mount namespace hides the build folder behind an empty one (root only).
+    const QString unshare = QStandardPaths::findExecutable(u"unshare"_s);
+    const bool canHide = !unshare.isEmpty()
+        && run(unshare, {u"--mount"_s, u"true"_s}).status == 0;
+    Run result;
+    if (canHide) {
+        const QString script = u"mount -t tmpfs pronosto-build-hidden \"$1\" && shift && exec \"$@\""_s;
+        result = run(unshare, QStringList{u"--mount"_s, u"sh"_s, u"-c"_s, script, u"sh"_s, BuildDir, program}
+                                  + arguments, env);
+    } else {
+        qInfo("cannot hide the build folder (unshare --mount needs root); the checks of the paths remain");
+        result = run(program, arguments, env);
+    }
+    const QString &out = result.output;
+    QVERIFY2(result.status == 0, qPrintable(out));
+    QVERIFY2(!out.contains(u"error box"_s), qPrintable(out));
+    QVERIFY2(out.contains(u"desktop file name: "_s + AppId + u'\n'), qPrintable(out));
+    QVERIFY2(out.contains(u"window icon sizes: 7\n"_s), qPrintable(out));
+    // Brazil, the favourite, is the champion: cheers, from the installed data folder.
+    const QString cheers = installed(QStringLiteral(PRONOSTO_DATA_INSTALL_DIR "/Cheers.wav"));
+    QVERIFY2(out.contains(u"celebration sound: "_s + cheers + u'\n'), qPrintable(out));
+    QVERIFY2(out.contains(u"celebration playing: 1\n"_s), qPrintable(out));
+    QVERIFY2(out.contains(u"shout: AMUNT VALENCIA!!!!!!!!!!\n"_s), qPrintable(out));
+    QVERIFY2(out.contains(u"tribute playing: 1\n"_s), qPrintable(out));
+    QVERIFY2(out.contains(u"done\n"_s), qPrintable(out));
+}
+
+QTEST_GUILESS_MAIN(TestInstalled)
+#include "test_installed.moc"
