@@ -130,6 +130,7 @@ void Translator::ApplyLanguage()
     if (m_preferences.Language != Spanish && m_preferences.Language != French)
         m_preferences.Language = English;
     const int column = m_preferences.Language;
+    m_texts.column = column;
     fillNumbered(m_texts.MessageTexts, MessageTable, column);
 
     // 2. Titles, headings and places; the main window's title.

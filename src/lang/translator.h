@@ -30,6 +30,7 @@ struct LanguageTexts
     std::array<QString, VenueCount + 1> VenueCityNames;       // 1..20
     std::array<QString, KickoffCount + 1> KickoffTexts;       // 1..64
     QString FavoriteTeamName;                                 // empty for no favourite
+    int column = English;                                     // the applied language (languageColumn)
 
     const QString &message(int number) const { return MessageTexts[static_cast<size_t>(number)]; }
     const QString &heading(Heading h) const { return HeadingTexts[static_cast<size_t>(h)]; }
@@ -53,7 +54,8 @@ public:
     // Recolour the favourite team's names wherever they are shown.
     virtual void HighlightFavoriteTeam() = 0;
     // Told last, once every text is in place: the language (Preferences::Language, 0..2) is now the
-    // one of the window, so texts the window does not take from these tables can follow it. A view
+    // one of the window, so texts the window does not take from these tables can follow it, and a window names its controls
+    // for screen readers from them. A view
     // without such texts (a headless load) need not listen.
     virtual void languageApplied(int /*language*/) {}
 };

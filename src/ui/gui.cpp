@@ -16,6 +16,15 @@ int runMainWindow(const MainFormSettings &settings)
     TMainForm form(settings);
     form.showMaximized();
     closeOnTerminationRequest(&form);
+    // The desktop session ends (logout, shutdown): ask when it lets us, save otherwise.
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, &form, [&form](QSessionManager &manager) {
+        bool asked = false;
+        const bool proceed = form.commitSession([&] { return asked = manager.allowsInteraction(); });
+        if (!proceed)
+            manager.cancel();
+        if (asked)
+            manager.release();
+    });
     return QApplication::exec();
 }
 

@@ -3,6 +3,7 @@
 #include "about/about.h"
 #include "diag/trace.h"
 #include "files/outputfile.h"
+#include "lang/accessibletexts.h"
 #include "lang/languagetables.h"
 #include "outputs/calendar.h"
 #include "outputs/report.h"
@@ -18,6 +19,7 @@
 #include "venues/venues.h"
 #include "widgets/busycursor.h"
 #include "widgets/qttranslations.h"
+#include "widgets/windowparts.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -32,7 +34,6 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScreen>
@@ -60,6 +61,11 @@ double pointsOf(const QFont &font)
 {
     return font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 0.75;
 }
+
+// The design's colours, kept exactly on a light palette (readableColour).
+const QColor FavouriteBlueColour(0, 0, 255);
+const QColor PressedRedColour(255, 0, 0);
+const QColor ChampionRed(255, 0, 0);
 
 // A font like `base`, bold, scaled from the design's 8-point size to `designPoints`, and shrunk
 // if need be until the widest of `texts` fits `width`.
@@ -131,9 +137,13 @@ public:
     }
 
     void HighlightFavoriteTeam() override { m_form.HighlightFavoriteTeam(); }
-
-    // Qt's own texts (standard buttons, file and print dialogs) follow the language at once.
-    void languageApplied(int language) override { desktop::useQtTranslations(language); }
+    // Qt's own texts (standard buttons, file and print dialogs) follow the language at once, and
+    // the controls' names for screen readers with them.
+    void languageApplied(int language) override
+    {
+        desktop::useQtTranslations(language);
+        m_form.applyAccessibleTexts();
+    }
 
 private:
     TMainForm &m_form;
@@ -335,12 +345,7 @@ QWidget *TMainForm::buildContent()
     m_champion->setFont(headlineFont(m.font, 24, LayoutMetrics::allNames(), finalWidth));
     m_champion->setAlignment(Qt::AlignCenter);
     m_champion->setMouseTracking(true);
-    {
-        QPalette p = m_champion->palette();
-        p.setColor(QPalette::Active, QPalette::WindowText, QColor(255, 0, 0));
-        p.setColor(QPalette::Inactive, QPalette::WindowText, QColor(255, 0, 0));
-        m_champion->setPalette(p);
-    }
+    colourChampion();
     m_champion->setGeometry(x4, m_championLabel->y() + m_championLabel->height(), finalWidth,
                             QFontMetrics(m_champion->font()).height() + 4);
     connect(m_champion, &TeamNameLabel::hovered, this, &TMainForm::ChampionMouseMove);
@@ -517,9 +522,66 @@ void TMainForm::applySlotText(SlotId id, const QString &text)
         }
     } else if (b.label) {
         b.label->setText(text);
-        if (b.label == m_champion)
+        if (b.label == m_champion) {
             ChampionMouseMove();
+            nameChampion();
+        }
     }
+    // A knockout side's boxes are named after the team that reached it.
+    if (m_accessibleColumn >= 0 && slot::address(id).kind == slot::Kind::KnockoutName) {
+        const slot::Address a = slot::address(id);
+        nameSlotControl(slot::knockoutScore(a.stage, a.match, a.side));
+        nameSlotControl(slot::knockoutPenalty(a.stage, a.match, a.side));
+    }
+}
+
+// --- Screen readers ------------------------------------------------------------------------------
+
+void TMainForm::nameSlotControl(SlotId id)
+{
+    const SlotStore &store = m_tournament.store();
+    const QString name = lang::accessibleSlotName(id, m_accessibleColumn, [&store](SlotId s) { return store.text(s); });
+    m_bindings[static_cast<size_t>(id)].widget->setAccessibleName(name);
+}
+
+void TMainForm::nameChampion()
+{
+    if (m_accessibleColumn < 0)
+        return;
+    m_champion->setAccessibleName(lang::accessibleChampionName(m_champion->text(), m_accessibleColumn));
+    if (QAction *celebrate = m_actions.value(lang::CelebrateMenuName))
+        celebrate->setEnabled(m_champion->text() != Placeholder);
+}
+
+void TMainForm::applyAccessibleTexts()
+{
+    if (m_bindings.empty())
+        return; // a first run's preferences dialog, before the controls are bound: FormCreate comes back
+    const int column = lang::languageColumn(m_preferences.Language);
+    m_accessibleColumn = column;
+    for (SlotId id = 0; id < slot::Count; ++id) {
+        const slot::Kind kind = slot::address(id).kind;
+        if (kind == slot::Kind::GroupScore || kind == slot::Kind::KnockoutScore
+            || kind == slot::Kind::KnockoutPenalty || kind == slot::Kind::Standing)
+            nameSlotControl(id);
+    }
+    // The clear buttons and their menu, the champion and its menu command.
+    for (int group = 0; group < GroupCount; ++group) {
+        const QString text = lang::clearGroupText(group, column);
+        m_controls.byName.value(lang::groupClearButtonName(group))->setAccessibleName(text);
+        m_actions.value(lang::groupClearItemName(group))->setText(text);
+    }
+    for (const Stage stage : AllStages) {
+        const QString text = lang::clearStageText(stage, column);
+        m_controls.byName.value(lang::stageClearButtonName(stage))->setAccessibleName(text);
+        m_actions.value(lang::stageClearItemName(stage))->setText(text);
+    }
+    m_menus.value(lang::ClearPanelMenuName)->setTitle(lang::ClearPanelMenuText.text(column));
+    m_actions.value(lang::CelebrateMenuName)->setText(lang::CelebrateMenuText.text(column));
+    m_champion->setAccessibleDescription(lang::ChampionDescriptionText.text(column));
+    nameChampion();
+    // The scrolling area that holds the whole tournament.
+    m_scroll->setAccessibleName(windowTitle());
 }
 
 void TMainForm::applySlotFlags(SlotId id)
@@ -592,6 +654,37 @@ QString TMainForm::Colourable::text() const
     return label ? label->text() : edit->text();
 }
 
+void TMainForm::colourChampion()
+{
+    // The champion's red, readable on the window's own background.
+    const QColor red = readableColour(ChampionRed, m_champion->parentWidget()->palette());
+    QPalette p = m_champion->palette();
+    p.setColor(QPalette::Active, QPalette::WindowText, red);
+    p.setColor(QPalette::Inactive, QPalette::WindowText, red);
+    m_champion->setPalette(p);
+}
+
+void TMainForm::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    // A new desktop theme: the fixed colours are worked out again against its backgrounds, once
+    // every panel has taken the new palette (the window hears of it before its children).
+    if ((event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange)
+        && m_champion && !m_recolourPending) {
+        m_recolourPending = true;
+        QMetaObject::invokeMethod(this, &TMainForm::recolour, Qt::QueuedConnection);
+    }
+}
+
+void TMainForm::recolour()
+{
+    colourChampion();
+    for (Colourable &c : m_colourables)
+        if (c.colour != DefaultColour)
+            applyPalette(c);
+    m_recolourPending = false;
+}
+
 void TMainForm::setPanelColour(Colourable &c, int colour)
 {
     if (c.colour == colour)
@@ -607,6 +700,13 @@ void TMainForm::applyPalette(Colourable &c)
         return;
     }
     QPalette p;
+    // Labels sit on the panel's background, boxes on their own base colour (the comparison's, when
+    // it gives one): the design's colour made readable on it.
+    QPalette under = c.widget->parentWidget()->palette();
+    if (c.background.isValid())
+        under.setColor(QPalette::Base, c.background);
+    const QColor rgb = readableColour(c.colour == FavouriteBlue ? FavouriteBlueColour : PressedRedColour, under,
+                                      c.edit ? QPalette::Base : QPalette::Window);
     // Disabled controls keep their greyed text.
     const QPalette::ColorGroup groups[] = {QPalette::Active, QPalette::Inactive};
     for (QPalette::ColorGroup group : groups) {
@@ -615,8 +715,7 @@ void TMainForm::applyPalette(Colourable &c)
             p.setColor(group, QPalette::Text, c.backgroundText);
         }
         if (c.colour != DefaultColour)
-            p.setColor(group, c.widget->foregroundRole(),
-                       c.colour == FavouriteBlue ? QColor(0, 0, 255) : QColor(255, 0, 0));
+            p.setColor(group, c.widget->foregroundRole(), rgb);
     }
     c.widget->setPalette(p);
 }
@@ -831,6 +930,24 @@ void TMainForm::OKButtonClick()
     close();
 }
 
+bool TMainForm::commitSession(const std::function<bool()> &mayAsk)
+{
+    if (m_exitApproved || !m_results->isDirty())
+        return true;
+    // With the exit question already open the user is being asked: no second question on top.
+    if (!m_exitQuestionOpen && mayAsk()) {
+        if (!confirmExit())
+            return false;
+        m_exitApproved = true; // the windows close with the session: no second question
+        return true;
+    }
+    // Nobody to ask: keep the results, as Exit with Yes would.
+    const SaveResult result = m_results->SaveAll();
+    if (!result)
+        qWarning("%s", qUtf8Printable(result.errorMessage));
+    return true;
+}
+
 void TMainForm::closeEvent(QCloseEvent *event)
 {
     if (m_exitQuestionOpen) {
@@ -897,11 +1014,17 @@ void TMainForm::Schedule1Click()
 
 void TMainForm::Report1Click()
 {
-    const std::optional<PrintChoice> choice = m_prompter->choosePrinter(this, m_lastPrint.value_or(PrintChoice()));
+    // The printer keeps the user's settings (printer, copies, paper) for the run, as the dialogs do.
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    PrintChoice last = m_lastPrint.value_or(PrintChoice());
+    last.language = lang::languageColumn(m_preferences.Language);
+    const std::optional<PrintChoice> choice = m_prompter->choosePrinter(this, *m_printer, last);
     if (!choice)
         return;
     m_lastPrint = choice;
     QString path;
+    // The save dialog starts beside the results file, under the last name chosen in this run.
     if (choice->toFile) {
         // The save dialog starts in the user's documents folder (the program's own folder is
         // read-only once installed), under the last name chosen in this run.
@@ -921,13 +1044,11 @@ void TMainForm::Report1Click()
             m_prompter->showError(this, error);
         return;
     }
-    std::unique_ptr<QPrinter> printer =
-        m_printerFactory ? m_printerFactory(*choice)
-                         : std::make_unique<QPrinter>(QPrinterInfo::printerInfo(choice->printerName),
-                                                      QPrinter::HighResolution);
+    std::unique_ptr<QPrinter> made = m_printerFactory ? m_printerFactory(*choice) : nullptr;
+    QPrinter &printer = made ? *made : *m_printer;
     const QWidget *fontCarrier = m_controls.byName.value(u"PrintFontLbl"_s);
     const BusyCursor busy;
-    if (!printLines(*printer, lines, fontCarrier->font(), &error))
+    if (!printLines(printer, lines, fontCarrier->font(), &error))
         m_prompter->showError(this, error);
 }
 

@@ -44,7 +44,7 @@ struct MainFormSettings
     QString openPath;                  // another results file whose boxes the window opens at start
     std::shared_ptr<Prompter> prompter; // empty: real message boxes and dialogs
     std::optional<lang::DateTimeForms> dateTimeForms; // empty: the system's forms
-    // Makes the printer for the print dialog's choice; empty: the chosen system printer.
+    // Makes the printer for the print dialog's choice; empty: the printer the dialog set up.
     std::function<std::unique_ptr<QPrinter>(const PrintChoice &)> printerFactory;
     // The screen area the window may take; empty: the available area of the primary screen.
     std::optional<QRect> screenArea;
@@ -107,6 +107,12 @@ public:
     bool isComparing() const { return m_comparing; }
     // The comparison's status line (empty while not comparing).
     QString compareStatusText() const;
+
+    // The desktop session is ending (QGuiApplication::commitDataRequest). Nothing unsaved: nothing
+    // to do. Unsaved results: when `mayAsk` grants it (the session manager allows questions), the
+    // exit question, whose Cancel keeps the session from ending (returns false); otherwise the
+    // results are saved rather than lost. Returns whether the session may end.
+    bool commitSession(const std::function<bool()> &mayAsk);
 
     // Shows the preferences dialog modally (the first run's and the Options menu's).
     void showOptionsDialog();
@@ -185,6 +191,12 @@ private:
     void clearComparison();
     // The match hint the language gave a label, with the comparison's line when there is one.
     void setMatchHint(SlotId label, const QString &compareLine);
+    // Names for screen readers, in the applied language.
+    void applyAccessibleTexts();
+    void nameSlotControl(SlotId id);
+    void nameChampion();
+    void colourChampion();
+    void recolour();
 
     // The start-up sequence (FormCreate).
     void FormCreate();
@@ -218,6 +230,8 @@ private:
     QLabel *m_compareStatus = nullptr;
 
     bool m_highlightPending = false;
+    bool m_recolourPending = false;
+    int m_accessibleColumn = -1; // the language of the controls' accessible names; -1 before any
     bool m_exitApproved = false;
     bool m_exitQuestionOpen = false;
     QStringList m_pendingErrors;
@@ -225,6 +239,7 @@ private:
 
     // The report's dialogs keep the user's last choices for the run.
     std::optional<PrintChoice> m_lastPrint;
+    std::unique_ptr<QPrinter> m_printer;
     QString m_lastReportName;
     std::function<std::unique_ptr<QPrinter>(const PrintChoice &)> m_printerFactory;
 };

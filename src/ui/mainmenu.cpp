@@ -2,10 +2,13 @@
 
 #include "ui/mainform.h"
 
+#include "lang/accessibletexts.h"
 #include "lang/languagetables.h"
 #include "ui/edithistory.h"
+#include "ui/scoreedit.h"
 #include "venues/links.h"
 #include "venues/venuetable.h"
+#include "widgets/windowparts.h"
 
 #include <QAction>
 #include <QFile>
@@ -92,7 +95,7 @@ QString linkPicture(int tag)
 
 QIcon iconIfPresent(const QString &path)
 {
-    return !path.isEmpty() && QFile::exists(path) ? QIcon(path) : QIcon();
+    return path.isEmpty() ? QIcon() : pictureIcon(path);
 }
 
 // Menu pictures are loaded when their menu first opens: loading them up front would slow the
@@ -138,6 +141,15 @@ void TMainForm::buildMenus()
     QMenu *file = addMenu(bar, u"File1"_s, u"&File"_s);
     addItem(file, u"OpenFile1"_s, u"&Open..."_s, &TMainForm::OpenFile1Click)->setShortcut(QKeySequence::Open);
     addItem(file, u"Clear1"_s, u"&Clear"_s, &TMainForm::ClearAllButtonClick);
+    // The keyboard's way to the panels' "x" buttons, which keep out of the Tab chain.
+    QMenu *clearPanel = addMenu(file, lang::ClearPanelMenuName, lang::ClearPanelMenuText.text(lang::English));
+    for (int group = 0; group < GroupCount; ++group)
+        addItem(clearPanel, lang::groupClearItemName(group), lang::clearGroupText(group, lang::English),
+                [this, group] { GroupDelButtonClick(group); });
+    clearPanel->addSeparator();
+    for (const Stage stage : AllStages)
+        addItem(clearPanel, lang::stageClearItemName(stage), lang::clearStageText(stage, lang::English),
+                [this, stage] { StageDelButtonClick(stage); });
     addItem(file, u"Save1"_s, u"&Save"_s, &TMainForm::SaveButtonClick)->setShortcut(QKeySequence::Save);
     addItem(file, u"SaveAs1"_s, u"Save &As..."_s, &TMainForm::SaveAs1Click)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
@@ -171,6 +183,12 @@ void TMainForm::buildMenus()
     // View
     QMenu *view = addMenu(bar, u"View1"_s, u"&View"_s);
     addItem(view, u"Schedule1"_s, u"&Game Schedule"_s, &TMainForm::Schedule1Click);
+    // The keyboard's way to the celebration; only while a champion is named.
+    QAction *celebrate = addItem(view, lang::CelebrateMenuName, lang::CelebrateMenuText.text(lang::English), [this] {
+        if (m_champion->text() != Placeholder)
+            ChampionClick();
+    });
+    celebrate->setEnabled(false);
     view->addSeparator();
     addItem(view, u"CompareActual1"_s, u"&Compare with the Actual Results"_s, &TMainForm::CompareActual1Click)
         ->setCheckable(true);

@@ -3,6 +3,7 @@
 #include "lang/translator.h"
 #include "ui/scoreedit.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <QPushButton>
 
@@ -73,9 +74,46 @@ QString stagePanelName(Stage stage)
     return u"GP"_s % slot::stageStem(stage);
 }
 
+namespace {
+
+// A table figure reads as its place in the table (the accessible name the window gives it) and the
+// figure itself, which changes with every result.
+class StandingBoxAccessible : public QAccessibleWidget
+{
+public:
+    explicit StandingBoxAccessible(QWidget *box)
+        : QAccessibleWidget(box, QAccessible::StaticText)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name)
+            return QAccessibleWidget::text(t);
+        const auto *box = static_cast<const StandingBox *>(widget());
+        if (box->text().isEmpty())
+            return box->accessibleName();
+        return box->accessibleName().isEmpty() ? box->text() : box->accessibleName() + u": "_s + box->text();
+    }
+};
+
+QAccessibleInterface *standingBoxAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(StandingBox::staticMetaObject.className()) && object && object->isWidgetType())
+        return new StandingBoxAccessible(static_cast<QWidget *>(object));
+    return nullptr;
+}
+
+} // namespace
+
 StandingBox::StandingBox(QWidget *parent)
     : QLabel(parent)
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(standingBoxAccessible);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     setContentsMargins(1, 1, 1, 1); // the sunken edge
     setAlignment(Qt::AlignCenter);
     setFocusPolicy(Qt::NoFocus);

@@ -1,94 +1,61 @@
 #include "ui/printing.h"
 
+#include "lang/printtexts.h"
+
 #include <QCheckBox>
-#include <QComboBox>
-#include <QDialogButtonBox>
-#include <QFormLayout>
 #include <QLabel>
+#include <QPageRanges>
 #include <QPainter>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
 namespace pronosto::ui {
 
-TPrintDialog::TPrintDialog(const PrintChoice &last, QWidget *parent)
-    : QDialog(parent)
+TPrintDialog::TPrintDialog(QPrinter &printer, const PrintChoice &last, QWidget *parent)
+    : QPrintDialog(&printer, parent)
+    , m_language(last.language)
 {
     setObjectName(u"PrintDlg"_s);
-    setWindowTitle(u"Print"_s);
-    setModal(true);
+    setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange
+               | QAbstractPrintDialog::PrintCollateCopies | QAbstractPrintDialog::PrintShowPageSize);
 
-    m_printers = new QComboBox(this);
-    m_printers->setObjectName(u"PrinterCB"_s);
-    const QStringList printers = QPrinterInfo::availablePrinterNames();
-    m_printers->addItems(printers);
-    const QString wanted = last.printerName.isEmpty() ? QPrinterInfo::defaultPrinterName() : last.printerName;
-    m_printers->setCurrentIndex(std::max<int>(0, static_cast<int>(printers.indexOf(wanted))));
-
-    m_toFile = new QCheckBox(u"Print to &file"_s, this);
+    auto *tab = new QWidget;
+    tab->setObjectName(u"TextFileTab"_s);
+    tab->setWindowTitle(lang::ReportTabText.text(m_language));
+    m_toFile = new QCheckBox(lang::PrintToTextFileText.text(m_language), tab);
     m_toFile->setObjectName(u"PrintToFileCB"_s);
     m_toFile->setChecked(last.toFile);
-
-    auto *form = new QFormLayout;
-    form->addRow(u"&Printer:"_s, m_printers);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    if (printers.isEmpty()) {
-        // Nothing to print on: say so, and keep the text file.
-        m_printers->setEnabled(false);
-        auto *none = new QLabel(u"No printer is installed. The report can be saved to a text file."_s, this);
-        none->setObjectName(u"NoPrinterLbl"_s);
-        none->setWordWrap(true);
-        layout->addWidget(none);
-        m_toFile->setChecked(true);
-        m_toFile->setEnabled(false);
-    }
+    auto *hint = new QLabel(lang::PrintToTextFileHintText.text(m_language), tab);
+    hint->setObjectName(u"PrintToFileHintLbl"_s);
+    hint->setWordWrap(true);
+    auto *layout = new QVBoxLayout(tab);
     layout->addWidget(m_toFile);
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(hint);
+    layout->addStretch();
+    setOptionTabs({tab});
 }
 
 PrintChoice TPrintDialog::choice() const
 {
-    return {m_printers->currentText(), m_toFile->isChecked()};
+    return {printer()->printerName(), m_toFile->isChecked(), m_language};
 }
 
-bool printLines(QPrinter &printer, const QStringList &lines, const QFont &font, QString *error)
-{
-    const QString name = printer.printerName().isEmpty() ? printer.outputFileName() : printer.printerName();
-    return printLines(printer, name, lines, font, error);
-}
+namespace {
 
-bool printLines(QPagedPaintDevice &printer, const QString &deviceName, const QStringList &lines, const QFont &font,
-                QString *error)
+// The report's lines cut to the page: a line wider than the page goes on over the next lines, a
+// full page starts the next one.
+QList<QStringList> layOutPages(QPagedPaintDevice &device, const QStringList &lines, const QFont &printed)
 {
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        *error = u"Unable to print on %1"_s.arg(deviceName);
-        return false;
-    }
-    painter.setFont(QFont(font, &printer));
-    const QFontMetrics fm = painter.fontMetrics();
-    const int width = printer.width();
-    const int height = printer.height();
+    const QFontMetrics fm(printed, &device);
+    const int width = device.width();
+    const int height = device.height();
     const int lineSpacing = fm.lineSpacing();
+    QList<QStringList> pages(1);
     int y = 0;
-    auto emitLine = [&](const QString &piece) {
-        if (y > 0 && y + lineSpacing > height) {
-            if (!printer.newPage())
-                return false;
-            y = 0;
-        }
-        painter.drawText(0, y + fm.ascent(), piece);
-        y += lineSpacing;
-        return true;
-    };
     for (const QString &line : lines) {
         QString rest = line;
         do {
@@ -96,19 +63,91 @@ bool printLines(QPagedPaintDevice &printer, const QString &deviceName, const QSt
             qsizetype fits = rest.size();
             while (fits > 1 && fm.horizontalAdvance(rest.left(fits)) > width)
                 --fits;
-            if (!emitLine(rest.left(fits))) {
-                *error = u"Unable to start a new page on %1"_s.arg(deviceName);
-                painter.end();
-                return false;
+            if (y > 0 && y + lineSpacing > height) {
+                pages.append(QStringList());
+                y = 0;
             }
+            pages.last().append(rest.left(fits));
+            y += lineSpacing;
             rest = rest.mid(fits);
         } while (!rest.isEmpty());
+    }
+    return pages;
+}
+
+// Paints the pages in `sequence` (numbers from 1), one sheet each.
+bool paintPages(QPagedPaintDevice &device, const QString &deviceName, const QList<QStringList> &pages,
+                const QList<int> &sequence, const QFont &printed, QString *error)
+{
+    QPainter painter;
+    if (!painter.begin(&device)) {
+        *error = u"Unable to print on %1"_s.arg(deviceName);
+        return false;
+    }
+    painter.setFont(printed);
+    const QFontMetrics fm = painter.fontMetrics();
+    for (qsizetype i = 0; i < sequence.size(); ++i) {
+        if (i > 0 && !device.newPage()) {
+            *error = u"Unable to start a new page on %1"_s.arg(deviceName);
+            painter.end();
+            return false;
+        }
+        int top = 0;
+        for (const QString &piece : std::as_const(pages[sequence[i] - 1])) {
+            painter.drawText(0, top + fm.ascent(), piece);
+            top += fm.lineSpacing();
+        }
     }
     if (!painter.end()) {
         *error = u"Unable to finish printing on %1"_s.arg(deviceName);
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool printLines(QPagedPaintDevice &device, const QString &deviceName, const QStringList &lines, const QFont &font,
+                QString *error)
+{
+    const QFont printed(font, &device);
+    const QList<QStringList> pages = layOutPages(device, lines, printed);
+    QList<int> all;
+    for (int page = 1; page <= pages.size(); ++page)
+        all.append(page);
+    return paintPages(device, deviceName, pages, all, printed, error);
+}
+
+bool printLines(QPrinter &printer, const QStringList &lines, const QFont &font, QString *error)
+{
+    const QString name = printer.printerName().isEmpty() ? printer.outputFileName() : printer.printerName();
+    const QFont printed(font, &printer);
+    const QList<QStringList> pages = layOutPages(printer, lines, printed);
+
+    QList<int> chosen;
+    const QPageRanges ranges = printer.pageRanges();
+    for (int page = 1; page <= pages.size(); ++page)
+        if (printer.printRange() != QPrinter::PageRange || ranges.isEmpty() || ranges.contains(page))
+            chosen.append(page);
+    if (chosen.isEmpty()) {
+        *error = u"The report has %1 pages: the range chosen holds none of them."_s.arg(pages.size());
+        return false;
+    }
+    if (printer.pageOrder() == QPrinter::LastPageFirst)
+        std::reverse(chosen.begin(), chosen.end());
+    // A printer that makes copies itself (CUPS) gets the pages once; otherwise they are repeated,
+    // collated or not as asked.
+    const int copies = printer.supportsMultipleCopies() ? 1 : std::max(1, printer.copyCount());
+    QList<int> sequence;
+    if (printer.collateCopies()) {
+        for (int c = 0; c < copies; ++c)
+            sequence << chosen;
+    } else {
+        for (const int page : std::as_const(chosen))
+            for (int c = 0; c < copies; ++c)
+                sequence << page;
+    }
+    return paintPages(printer, name, pages, sequence, printed, error);
 }
 
 } // namespace pronosto::ui

@@ -2,32 +2,32 @@
 
 #include "ui/prompter.h"
 
-#include <QDialog>
 #include <QFont>
+#include <QPrintDialog>
 #include <QStringList>
 
 class QCheckBox;
-class QComboBox;
-class QLabel;
 class QPagedPaintDevice;
 class QPrinter;
 
 namespace pronosto::ui {
 
-// The report's print dialog: the printer to use, and a box that sends the report to a text file
-// instead. Without any printer it says so and leaves only the file.
-class TPrintDialog : public QDialog
+// The report's print dialog: the platform's own, with all it offers (printer or "Print to File
+// (PDF)", copies, page range, paper and layout), and an option tab of the report's whose box saves
+// the report as a text file instead, as the report has always allowed. With no printer installed
+// it still offers the PDF file and the text file.
+class TPrintDialog : public QPrintDialog
 {
     Q_OBJECT
 
 public:
-    TPrintDialog(const PrintChoice &last, QWidget *parent = nullptr);
+    TPrintDialog(QPrinter &printer, const PrintChoice &last, QWidget *parent = nullptr);
 
     PrintChoice choice() const;
 
 private:
-    QComboBox *m_printers;
     QCheckBox *m_toFile;
+    int m_language;
 };
 
 // Prints lines one under the other from the top of the printable area in `font` (fixed-pitch),
@@ -36,7 +36,9 @@ private:
 // page cannot be added.
 bool printLines(QPagedPaintDevice &device, const QString &deviceName, const QStringList &lines, const QFont &font,
                 QString *error);
-// The same on a printer, named by its name (or its output file).
+// The same on a printer, named by its name (or its output file). Honours the printer's page range,
+// page order and copies (those the printer does not make itself); false, with a message, also when
+// the range holds none of the report's pages.
 bool printLines(QPrinter &printer, const QStringList &lines, const QFont &font, QString *error);
 
 } // namespace pronosto::ui

@@ -38,9 +38,9 @@ int Prompter::execDialog(QDialog &dialog)
     return dialog.exec();
 }
 
-std::optional<PrintChoice> Prompter::choosePrinter(QWidget *parent, const PrintChoice &last)
+std::optional<PrintChoice> Prompter::choosePrinter(QWidget *parent, QPrinter &printer, const PrintChoice &last)
 {
-    TPrintDialog dialog(last, parent);
+    TPrintDialog dialog(printer, last, parent);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.choice();

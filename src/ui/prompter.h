@@ -8,17 +8,20 @@
 #include <optional>
 
 class QDialog;
+class QPrinter;
 class QWidget;
 
 namespace pronosto::ui {
 
 using Answer = desktop::Answer;
 
-// What the print dialog settles: the printer and whether the report goes to a text file instead.
+// What the print dialog settles besides the printer's own settings: whether the report goes to a
+// text file instead. The printer is named for the record (the dialog has set it up already).
 struct PrintChoice
 {
-    QString printerName; // empty: no printer (only print-to-file is possible)
+    QString printerName;
     bool toFile = false;
+    int language = 0; // the column of the dialog's own texts (lang::languageColumn)
 };
 
 // A file dialog of the File menu: what it asks for and where it starts.
@@ -46,8 +49,10 @@ public:
     virtual void showError(QWidget *parent, const QString &text);
     // Runs a dialog of the program modally; returns QDialog::Accepted or Rejected.
     virtual int execDialog(QDialog &dialog);
-    // The report's print dialog; nothing when cancelled.
-    virtual std::optional<PrintChoice> choosePrinter(QWidget *parent, const PrintChoice &last);
+    // The report's print dialog, the platform's, on `printer`: printer (or PDF file), copies, page
+    // range, paper, with a tab of its own whose box sends the report to a text file instead (ticked
+    // as in `last`). Nothing when cancelled; otherwise `printer` is set up as the user chose.
+    virtual std::optional<PrintChoice> choosePrinter(QWidget *parent, QPrinter &printer, const PrintChoice &last);
     // The report's save dialog, starting on `initialPath` (folder and file name); empty when cancelled.
     virtual QString saveFileName(QWidget *parent, const QString &initialPath);
     // A save dialog for another kind of file: its name filter ("CSV file (*.csv)") and the suffix

@@ -24,6 +24,7 @@ TScheduleForm::TScheduleForm(const QString &title, const QString &closeText, QWi
 
     m_list = new QListWidget(this);
     m_list->setObjectName(u"ScheduleLB"_s);
+    m_list->setAccessibleName(title); // the list is the window's content
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setUniformItemSizes(true);
     // A fixed-pitch font lines up the padded dates in a column.

@@ -1,5 +1,6 @@
 #include "venues/venues.h"
 
+#include "lang/accessibletexts.h"
 #include "lang/translator.h"
 #include "venues/links.h"
 #include "venues/venuetable.h"
@@ -65,6 +66,8 @@ StadiumTexts stadiumTexts(const lang::LanguageTexts &texts)
     t.close = texts.message(lang::msg::VenueClose);
     t.korea = texts.HostCountryNames[venues::KoreaCountry];
     t.japan = texts.HostCountryNames[venues::JapanCountry];
+    t.previous = lang::PreviousVenueText.text(texts.column);
+    t.next = lang::NextVenueText.text(texts.column);
     return t;
 }
 
@@ -141,6 +144,8 @@ TStadiumForm::TStadiumForm(const StadiumTexts &texts, QWidget *parent)
     setFittedText(stadiumCaption, texts.stadiumWebSite, CaptionPixels);
     setFittedText(capacityCaption, texts.capacity, CaptionPixels);
     close->setText(texts.close);
+    left->setAccessibleName(texts.previous);
+    right->setAccessibleName(texts.next);
 }
 
 void TStadiumForm::showVenue(int code)

@@ -24,6 +24,8 @@ struct StadiumTexts
     QString close;          // "&Close"
     QString korea;          // host country names: "South Korea", "Corea", "Corée du Sud"
     QString japan;          // "Japan", "Japón", "Japon"
+    QString previous;       // the arrow buttons' names for screen readers
+    QString next;
 };
 
 // The viewer's texts out of the applied language's tables (lang::Translator::texts()).

@@ -35,6 +35,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPrinter>
+#include <QPageRanges>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -91,6 +92,9 @@ private Q_SLOTS:
     void exit();
     void exitKeepsTheProgramWhenTheSaveFails();
     void frameCloseAsksOnlyWhenSomethingIsUnsaved();
+    void sessionEndAsksOrSaves_data();
+    void sessionEndAsksOrSaves();
+    void keyboardReachesTheClearButtonsAndTheCelebration();
     void saveWritesTheFileAndReportsFailure();
     void clearAllAsksFirst();
     void clearButtonsEmptyTheirPanel();
@@ -99,6 +103,7 @@ private Q_SLOTS:
     void cancellingThePrintDialogsWritesNothing();
     void printingPagesTheReport();
     void printDialogWithoutPrinters();
+    void printingHonoursPagesAndCopies();
     void menusAndTheChampionOpenTheirWindows();
     void questionsSpeakTheLanguageOfTheWindow();
     void errorsFromLoadingShowOnceTheWindowRuns();
@@ -123,6 +128,25 @@ void TestCommands::initTestCase()
     qputenv("HOME", QFile::encodeName(m_home.path()));
     qunsetenv("XDG_CONFIG_HOME");
 }
+
+namespace {
+
+// Waits for the next modal window, hands it to `inspect` and closes it.
+void closeNextModal(const std::function<void(QWidget *)> &inspect)
+{
+    auto *timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, inspect] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            timer->stop();
+            timer->deleteLater();
+            inspect(modal);
+            modal->close();
+        }
+    });
+    timer->start(10);
+}
+
+} // namespace
 
 void TestCommands::init()
 {
@@ -334,6 +358,93 @@ void TestCommands::frameCloseAsksOnlyWhenSomethingIsUnsaved()
     f->prompter->answers = {Answer::Yes};
     QVERIFY(f->form->close());
     QVERIFY(readFile(f->resultsPath()).contains("Game1=6-1"));
+}
+
+void TestCommands::sessionEndAsksOrSaves_data()
+{
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<bool>("mayAsk");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<bool>("proceeds");
+    QTest::newRow("nothing unsaved") << false << true << int(Answer::Yes) << false << false << true;
+    QTest::newRow("asked, Yes saves") << true << true << int(Answer::Yes) << true << true << true;
+    QTest::newRow("asked, No") << true << true << int(Answer::No) << true << false << true;
+    QTest::newRow("asked, Cancel keeps the session") << true << true << int(Answer::Cancel) << true << false
+                                                     << false;
+    QTest::newRow("no questions allowed: saved") << true << false << int(Answer::No) << false << true << true;
+}
+
+void TestCommands::sessionEndAsksOrSaves()
+{
+    QFETCH(bool, changed);
+    QFETCH(bool, mayAsk);
+    QFETCH(int, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, saved);
+    QFETCH(bool, proceeds);
+    f->writeCompleteTournament();
+    const QByteArray before = readFile(f->resultsPath());
+    TMainForm &form = f->build();
+    form.show();
+    if (changed)
+        f->type(u"GA11"_s, u"5"_s);
+    f->prompter->answers = {Answer(answer)};
+    int permissionRequests = 0;
+    const bool result = form.commitSession([&] {
+        ++permissionRequests;
+        return mayAsk;
+    });
+    QCOMPARE(result, proceeds);
+    // Permission is asked for only when there is something to ask about.
+    QCOMPARE(permissionRequests, changed ? 1 : 0);
+    QCOMPARE(f->prompter->questions.size(), asked ? 1 : 0);
+    const QByteArray after = readFile(f->resultsPath());
+    QCOMPARE(after != before, saved);
+    if (saved)
+        QVERIFY(after.contains("Game1=5-1"));
+    // Once answered, the windows close with the session without a second question.
+    if (proceeds) {
+        QVERIFY(form.close());
+        QCOMPARE(f->prompter->questions.size(), asked ? 1 : 0);
+    }
+}
+
+void TestCommands::keyboardReachesTheClearButtonsAndTheCelebration()
+{
+    f->writeCompleteTournament();
+    TMainForm &form = f->build();
+    form.show();
+    // The "x" buttons stay out of the Tab chain; the File menu holds one item per panel.
+    auto *clearGroupC = f->find<QPushButton>(u"GroupCDelButton"_s);
+    QCOMPARE(clearGroupC->focusPolicy() & Qt::TabFocus, 0);
+    auto *menu = form.findChild<QMenu *>(u"ClearPanel1"_s);
+    QVERIFY(menu);
+    const QList<QAction *> items = menu->actions();
+    QCOMPARE(std::count_if(items.begin(), items.end(), [](QAction *a) { return !a->isSeparator(); }),
+             GroupCount + StageCount);
+    QVERIFY(!f->text(u"GC11"_s).isEmpty());
+    form.findChild<QAction *>(u"GroupCDel1"_s)->trigger();
+    QVERIFY(f->text(u"GC11"_s).isEmpty());
+    QVERIFY(!f->text(u"Final811"_s).isEmpty());
+    QVERIFY(!f->text(u"Final11"_s).isEmpty());
+    form.findChild<QAction *>(u"FinalDel1"_s)->trigger();
+    QVERIFY(f->text(u"Final11"_s).isEmpty());
+
+    // The celebration from the View menu while a champion is named, and only then.
+    f->build();
+    f->form->show();
+    QAction *celebrate = f->form->findChild<QAction *>(u"Celebrate1"_s);
+    QVERIFY(celebrate && celebrate->isEnabled());
+    desktop::setAudioOutputProbe([] { return false; });
+    bool opened = false;
+    closeNextModal([&](QWidget *w) { opened = qobject_cast<TWinnerForm *>(w) != nullptr; });
+    celebrate->trigger();
+    desktop::setAudioOutputProbe({});
+    QVERIFY(opened);
+    f->form->findChild<QAction *>(u"FinalDel1"_s)->trigger();
+    QVERIFY(!celebrate->isEnabled());
 }
 
 void TestCommands::saveWritesTheFileAndReportsFailure()
@@ -556,34 +667,67 @@ void TestCommands::printDialogWithoutPrinters()
 {
     if (!QPrinterInfo::availablePrinterNames().isEmpty())
         QSKIP("this machine has printers");
-    TPrintDialog dialog(PrintChoice{});
-    auto *notice = dialog.findChild<QLabel *>(u"NoPrinterLbl"_s);
-    QVERIFY(notice);
-    QVERIFY(notice->text().contains(u"No printer"_s));
+    // The platform's dialog, with copies, pages and paper; without any printer it still offers the
+    // PDF file, and its own tab the text file, in the program's language.
+    QPrinter printer(QPrinter::HighResolution);
+    TPrintDialog dialog(printer, PrintChoice{QString(), false, lang::French});
+    QVERIFY(dialog.testOption(QAbstractPrintDialog::PrintPageRange));
+    QVERIFY(dialog.testOption(QAbstractPrintDialog::PrintCollateCopies));
+    QVERIFY(dialog.testOption(QAbstractPrintDialog::PrintShowPageSize));
+    dialog.show();
+    QStringList offered;
+    for (const QComboBox *box : dialog.findChildren<QComboBox *>())
+        for (int i = 0; i < box->count(); ++i)
+            offered << box->itemText(i);
+    QVERIFY2(offered.filter(u"PDF"_s).size() >= 1, qPrintable(offered.join(u", "_s)));
     auto *toFile = dialog.findChild<QCheckBox *>(u"PrintToFileCB"_s);
-    QVERIFY(toFile->isChecked());
-    QVERIFY(!toFile->isEnabled());
+    QVERIFY(toFile && toFile->isEnabled());
+    QCOMPARE(toFile->text(), u"Enregistrer le rapport dans un fichier &texte au lieu de l'imprimer"_s);
+    QVERIFY(!dialog.choice().toFile);
+    toFile->setChecked(true);
     QCOMPARE(dialog.choice().toFile, true);
+    dialog.reject();
 }
 
-namespace {
-
-// Waits for the next modal window, hands it to `inspect` and closes it.
-void closeNextModal(const std::function<void(QWidget *)> &inspect)
+void TestCommands::printingHonoursPagesAndCopies()
 {
-    auto *timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, inspect] {
-        if (QWidget *modal = QApplication::activeModalWidget()) {
-            timer->stop();
-            timer->deleteLater();
-            inspect(modal);
-            modal->close();
-        }
-    });
-    timer->start(10);
+    f->writeCompleteTournament();
+    TMainForm &form = f->build();
+    const QFont font = form.findChild<QWidget *>(u"PrintFontLbl"_s)->font();
+    const QStringList lines = outputs::ReportLines(form.tournament(), form.preferences().Language,
+                                                   [&form](const QString &name) {
+                                                       const auto *label = form.findChild<QLabel *>(name);
+                                                       return label ? label->text() : QString();
+                                                   });
+    const QString all = f->dir.filePath(u"all.pdf"_s);
+    QString error;
+    QVERIFY(printLines(*pdfPrinter(all, QPageSize(QPageSize::A4)), lines, font, &error));
+    const qsizetype pages = pdfPages(all);
+    QVERIFY(pages >= 3);
+
+    // Pages 2 to 3 only; then two copies of page 1.
+    const QString some = f->dir.filePath(u"some.pdf"_s);
+    auto ranged = pdfPrinter(some, QPageSize(QPageSize::A4));
+    ranged->setPrintRange(QPrinter::PageRange);
+    ranged->setPageRanges(QPageRanges::fromString(u"2-3"_s));
+    QVERIFY2(printLines(*ranged, lines, font, &error), qPrintable(error));
+    QCOMPARE(pdfPages(some), 2);
+    const QString twice = f->dir.filePath(u"twice.pdf"_s);
+    auto copies = pdfPrinter(twice, QPageSize(QPageSize::A4));
+    copies->setPrintRange(QPrinter::PageRange);
+    copies->setPageRanges(QPageRanges::fromString(u"1"_s));
+    copies->setCopyCount(2);
+    QVERIFY2(printLines(*copies, lines, font, &error), qPrintable(error));
+    QCOMPARE(pdfPages(twice), copies->supportsMultipleCopies() ? 1 : 2);
+
+    // A range beyond the report prints nothing and says why.
+    auto beyond = pdfPrinter(f->dir.filePath(u"none.pdf"_s), QPageSize(QPageSize::A4));
+    beyond->setPrintRange(QPrinter::PageRange);
+    beyond->setPageRanges(QPageRanges::fromString(u"40-41"_s));
+    QVERIFY(!printLines(*beyond, lines, font, &error));
+    QVERIFY2(error.contains(QString::number(pages)), qPrintable(error));
 }
 
-} // namespace
 
 void TestCommands::menusAndTheChampionOpenTheirWindows()
 {

@@ -122,12 +122,13 @@ void TestMainForm::menuTree()
         return items;
     };
     QCOMPARE(itemNames(u"File1"_s),
-             (QStringList{u"OpenFile1"_s, u"Clear1"_s, u"Save1"_s, u"SaveAs1"_s, u"-"_s, u"FillInActual1"_s,
-                          u"ScorePredictions1"_s, u"-"_s, u"Report1"_s, u"Export1"_s, u"-"_s, u"Exit1"_s}));
+             (QStringList{u"OpenFile1"_s, u"Clear1"_s, u"ClearPanel1"_s, u"Save1"_s, u"SaveAs1"_s, u"-"_s,
+                          u"FillInActual1"_s, u"ScorePredictions1"_s, u"-"_s, u"Report1"_s, u"Export1"_s, u"-"_s,
+                          u"Exit1"_s}));
     QCOMPARE(itemNames(u"Export1"_s), (QStringList{u"ExportCalendar1"_s, u"ExportPdf1"_s, u"ExportPicture1"_s}));
     QCOMPARE(itemNames(u"Edit1"_s), (QStringList{u"Undo1"_s, u"Redo1"_s}));
-    QCOMPARE(itemNames(u"View1"_s), (QStringList{u"Schedule1"_s, u"-"_s, u"CompareActual1"_s, u"Scoring1"_s, u"-"_s,
-                                                 u"Stadiums1"_s, u"-"_s, u"Internet1"_s}));
+    QCOMPARE(itemNames(u"View1"_s), (QStringList{u"Schedule1"_s, u"Celebrate1"_s, u"-"_s, u"CompareActual1"_s,
+                                                 u"Scoring1"_s, u"-"_s, u"Stadiums1"_s, u"-"_s, u"Internet1"_s}));
     QVERIFY(f->find<QAction>(u"CompareActual1"_s)->isCheckable());
     QCOMPARE(itemNames(u"Stadiums1"_s), (QStringList{u"Korea1"_s, u"Japan2"_s}));
     QCOMPARE(itemNames(u"Korea1"_s),

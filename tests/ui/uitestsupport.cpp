@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -37,10 +38,13 @@ int ScriptedPrompter::execDialog(QDialog &dialog)
     return result;
 }
 
-std::optional<PrintChoice> ScriptedPrompter::choosePrinter(QWidget *, const PrintChoice &last)
+std::optional<PrintChoice> ScriptedPrompter::choosePrinter(QWidget *, QPrinter &printer, const PrintChoice &last)
 {
     printOffers << last;
-    return printChoices.isEmpty() ? std::nullopt : printChoices.takeFirst();
+    const std::optional<PrintChoice> choice = printChoices.isEmpty() ? std::nullopt : printChoices.takeFirst();
+    if (choice && !choice->printerName.isEmpty())
+        printer.setPrinterName(choice->printerName);
+    return choice;
 }
 
 QString ScriptedPrompter::saveFileName(QWidget *, const QString &initialPath)

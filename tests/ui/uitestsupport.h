@@ -42,7 +42,8 @@ public:
     Answer warnYesNo(QWidget *parent, const QString &text) override;
     void showError(QWidget *parent, const QString &text) override;
     int execDialog(QDialog &dialog) override;
-    std::optional<PrintChoice> choosePrinter(QWidget *parent, const PrintChoice &last) override;
+    // Names the scripted choice's printer on `printer` (when it names one), as the dialog would.
+    std::optional<PrintChoice> choosePrinter(QWidget *parent, QPrinter &printer, const PrintChoice &last) override;
     QString saveFileName(QWidget *parent, const QString &initialPath) override;
     QString saveFileAs(QWidget *parent, const QString &initialPath, const QString &nameFilter,
                        const QString &suffix) override;
