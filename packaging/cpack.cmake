@@ -5,16 +5,17 @@ set(CPACK_PACKAGE_NAME pronosto)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "Pronosto developers <${PRONOSTO_EMAIL}>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "follow and predict the 2002 football world championship")
+# CPack puts the summary above this as the description's first line.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "follow and predict the 2002 football world championship
- Pronosto shows the whole 2002 world championship of Korea and Japan in one
- window. Type the score of each match and everything else follows at once: the
- eight group tables with their tie-breaks, the knockout tree with penalty
- shoot-outs and the champion. It speaks English, Spanish and French, shows the
- game schedule in your time zone, prints a report of all results and shows the
- twenty venues.")
+    "Pronosto shows the whole 2002 world championship of Korea and Japan in one
+window. Type the score of each match and everything else follows at once: the
+eight group tables with their tie-breaks, the knockout tree with penalty
+shoot-outs and the champion. It speaks English, Spanish and French, shows the
+game schedule in your time zone, prints a report of all results and shows the
+twenty venues.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
+# Not "games": Debian keeps that section for programs installed in /usr/games.
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PRONOSTO_WEBSITE})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
