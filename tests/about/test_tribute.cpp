@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -178,15 +179,22 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("contents");
         QTest::addColumn<bool>("present");
-        QTest::newRow("missing") << QByteArray() << false;
-        QTest::newRow("not a MIDI file") << QByteArray("RIFF, but not music") << true;
+        QTest::addColumn<bool>("soundFont"); // a soundfont to play it with
+        QTest::newRow("missing") << QByteArray() << false << true;
+        QTest::newRow("not a MIDI file") << QByteArray("RIFF, but not music") << true << true;
+        QTest::newRow("no soundfont") << shortTune(96) << true << false;
     }
     void tuneThatCannotBePlayed()
     {
         QFETCH(QByteArray, contents);
         QFETCH(bool, present);
+        QFETCH(bool, soundFont);
         if (present)
             writeFile(m_dir.filePath(u"amunt.mid"_s), contents);
+        const QString missingFont = m_dir.filePath(u"none.sf2"_s);
+        if (!soundFont)
+            TunePlayer::setSoundFontCandidates({missingFont, m_dir.filePath(u"nothing.sf2"_s)});
+        const auto restore = qScopeGuard([] { TunePlayer::setSoundFontCandidates({}); });
         bool windowShown = false;
         QTimer guard;
         connect(&guard, &QTimer::timeout, this, [&] {
@@ -201,10 +209,12 @@ private Q_SLOTS:
         QCOMPARE(m_messages.size(), 2);
         QCOMPARE(m_messages[0].second, tributeShout());
         QCOMPARE(m_messages[1].first, desktop::MessageKind::Error);
-        QVERIFY2(m_messages[1].second.contains(u"amunt.mid"_s), qPrintable(m_messages[1].second));
+        // The message names what is missing: the tune, or the soundfont.
+        QVERIFY2(m_messages[1].second.contains(soundFont ? u"amunt.mid"_s : missingFont),
+                 qPrintable(m_messages[1].second));
     }
 
-    void soundFontDefaultFirstAndMissingIsAnError()
+    void soundFontDefaultFirst()
     {
         // Debian's default General MIDI soundfont comes first, the fixed one after it.
         const QStringList candidates = TunePlayer::soundFontCandidates();
@@ -214,25 +224,7 @@ private Q_SLOTS:
         writeFile(present, "not read here");
         TunePlayer::setSoundFontCandidates({m_dir.filePath(u"first.sf2"_s), present});
         QCOMPARE(TunePlayer::soundFont(), present);
-
-        // With no soundfont at all the tune cannot be played: an error box, no window, no crash.
-        TunePlayer::setSoundFontCandidates({m_dir.filePath(u"none.sf2"_s), m_dir.filePath(u"nothing.sf2"_s)});
-        writeFile(m_dir.filePath(u"amunt.mid"_s), shortTune(96));
-        bool windowShown = false;
-        QTimer guard;
-        connect(&guard, &QTimer::timeout, this, [&] {
-            if (auto *modal = qobject_cast<TValenciaForm *>(QApplication::activeModalWidget())) {
-                windowShown = true;
-                modal->reject();
-            }
-        });
-        guard.start(10);
-        runTribute(nullptr);
         TunePlayer::setSoundFontCandidates({});
-        QVERIFY(!windowShown);
-        QCOMPARE(m_messages.size(), 2);
-        QCOMPARE(m_messages[1].first, desktop::MessageKind::Error);
-        QVERIFY2(m_messages[1].second.contains(m_dir.filePath(u"none.sf2"_s)), qPrintable(m_messages[1].second));
     }
 
     void silentWithoutAnAudioOutput()
