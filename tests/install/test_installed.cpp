@@ -221,7 +221,12 @@ void TestInstalled::installedProgramFindsItsSoundsAndTune()
     // The data folders as the desktop's environment gives them, with the staged share in place of
     // /usr/share.
     env.insert(u"XDG_DATA_DIRS"_s, installed(u"share"_s));
-    env.insert(u"LD_PRELOAD"_s, probe);
+    // The probe goes into the program alone, not into unshare, sh and mount on the way. A sanitized
+    // program would refuse a library loaded ahead of its sanitizer runtime.
+    const QString preload = u"LD_PRELOAD="_s + probe;
+    const QString asanOptions = env.value(u"ASAN_OPTIONS"_s);
+    env.insert(u"ASAN_OPTIONS"_s, (asanOptions.isEmpty() ? QString() : asanOptions + u':')
+                                      + u"verify_asan_link_order=0"_s);
     const QString program = installed(u"bin/pronosto"_s);
     const QStringList arguments{u"--results"_s, results};
 
@@ -232,11 +237,12 @@ void TestInstalled::installedProgramFindsItsSoundsAndTune()
     Run result;
     if (canHide) {
         const QString script = u"mount -t tmpfs pronosto-build-hidden \"$1\" && shift && exec \"$@\""_s;
-        result = run(unshare, QStringList{u"--mount"_s, u"sh"_s, u"-c"_s, script, u"sh"_s, BuildDir, program}
+        result = run(unshare, QStringList{u"--mount"_s, u"sh"_s, u"-c"_s, script, u"sh"_s, BuildDir, u"env"_s,
+                                          preload, program}
                                   + arguments, env);
     } else {
         qInfo("cannot hide the build folder (unshare --mount needs root); the checks of the paths remain");
-        result = run(program, arguments, env);
+        result = run(u"env"_s, QStringList{preload, program} + arguments, env);
     }
     const QString &out = result.output;
     QVERIFY2(result.status == 0, qPrintable(out));
