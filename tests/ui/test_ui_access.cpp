@@ -167,7 +167,7 @@ void TestAccess::namesFollowTheLanguageAndTheResults()
     form.translator().ApplyLanguage();
     QCOMPARE(accessibleName(form.control(u"GA11"_s)), u"Grupo A, Francia contra Senegal: goles de Francia"_s);
     QCOMPARE(accessibleName(form.control(u"FinalDelButton"_s)), u"Borrar la final"_s);
-    QCOMPARE(form.findChild<QAction *>(u"Celebrate1"_s)->text(), u"&Celebrar al campeón"_s);
+    QCOMPARE(form.findChild<QAction *>(u"Celebrate1"_s)->text(), u"Cele&brar al campeón"_s);
     form.preferences().Language = 0;
     form.translator().ApplyLanguage();
 
