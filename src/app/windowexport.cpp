@@ -26,7 +26,7 @@ public:
     ui::Answer warnYesNo(QWidget *, const QString &) override { return ui::Answer::No; }
     void showError(QWidget *, const QString &text) override { app::printError(text); }
     int execDialog(QDialog &) override { return 0; }
-    std::optional<ui::PrintChoice> choosePrinter(QWidget *, const ui::PrintChoice &) override { return {}; }
+    std::optional<ui::PrintChoice> choosePrinter(QWidget *, QPrinter &, const ui::PrintChoice &) override { return {}; }
     QString saveFileName(QWidget *, const QString &) override { return {}; }
     QString chooseFile(QWidget *, const ui::FileDialogRequest &) override { return {}; }
 };

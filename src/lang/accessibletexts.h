@@ -61,7 +61,7 @@ inline constexpr Trilingual ChampionDescriptionText = {
     u"Haga clic, o elija Celebrar al campeón en el menú Ver, para celebrar al campeón",
     u"Cliquez, ou choisissez Fêter le champion dans le menu Voir, pour fêter le champion"};
 // Keyboard paths: the File menu's submenu of the clear buttons, the View menu's celebration.
-inline constexpr Trilingual ClearPanelMenuText = {u"Clear &One Panel", u"Borrar u&n panel", u"Effacer &un panneau"};
+inline constexpr Trilingual ClearPanelMenuText = {u"Clear O&ne Panel", u"Borrar u&n panel", u"Effacer un &panneau"};
 // Mnemonics kept apart from the other items of their menus.
 inline constexpr Trilingual CelebrateMenuText = {u"Cele&brate the Champion", u"Cele&brar al campeón",
                                                  u"&Fêter le champion"};

@@ -454,6 +454,13 @@ void TMainForm::keepRestoredOnScreen()
 void TMainForm::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
+    // A new desktop theme: the fixed colours are worked out again against its backgrounds, once
+    // every panel has taken the new palette (the window hears of it before its children).
+    if ((event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange)
+        && m_champion && !m_recolourPending) {
+        m_recolourPending = true;
+        QMetaObject::invokeMethod(this, &TMainForm::recolour, Qt::QueuedConnection);
+    }
     if (event->type() != QEvent::WindowStateChange)
         return;
     const auto *change = static_cast<QWindowStateChangeEvent *>(event);
@@ -662,18 +669,6 @@ void TMainForm::colourChampion()
     p.setColor(QPalette::Active, QPalette::WindowText, red);
     p.setColor(QPalette::Inactive, QPalette::WindowText, red);
     m_champion->setPalette(p);
-}
-
-void TMainForm::changeEvent(QEvent *event)
-{
-    QMainWindow::changeEvent(event);
-    // A new desktop theme: the fixed colours are worked out again against its backgrounds, once
-    // every panel has taken the new palette (the window hears of it before its children).
-    if ((event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange)
-        && m_champion && !m_recolourPending) {
-        m_recolourPending = true;
-        QMetaObject::invokeMethod(this, &TMainForm::recolour, Qt::QueuedConnection);
-    }
 }
 
 void TMainForm::recolour()

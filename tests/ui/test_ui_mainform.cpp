@@ -50,6 +50,8 @@ private Q_SLOTS:
     void init();
     void everySlotHasItsControl();
     void menuTree();
+    void accessKeysAreUniqueInEachMenu_data();
+    void accessKeysAreUniqueInEachMenu();
     void tabOrderFollowsTheScreen();
     void typedGroupScoresFillTheTableAndTheSeeding();
     void drawnKnockoutShowsPenaltiesThenCarriesTheWinner();
@@ -104,6 +106,44 @@ void TestMainForm::everySlotHasItsControl()
     QCOMPARE(form.findChildren<TeamNameLabel *>().size(), 161);
     QCOMPARE(form.findChildren<ScoreEdit *>().size(), 160);
     QVERIFY(!form.findChild<QWidget *>(u"PrintFontLbl"_s)->isVisibleTo(&form));
+}
+
+void TestMainForm::accessKeysAreUniqueInEachMenu_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("English") << 0;
+    QTest::newRow("Spanish") << 1;
+    QTest::newRow("French") << 2;
+}
+
+void TestMainForm::accessKeysAreUniqueInEachMenu()
+{
+    // Two items of one menu on the same letter make Alt+letter pick the first one only.
+    QFETCH(int, language);
+    f->writePreferences(language);
+    f->build();
+    QList<QMenu *> menus;
+    for (QAction *a : f->form->menuBar()->actions())
+        if (a->menu())
+            menus << a->menu();
+    for (qsizetype i = 0; i < menus.size(); ++i) {
+        // The web links keep their historic captions as they stand, French "&FIFA" and "&Federations" included.
+        if (menus[i]->objectName() == u"Internet1"_s)
+            continue;
+        QHash<QChar, QString> taken;
+        for (QAction *a : menus[i]->actions()) {
+            if (a->menu())
+                menus << a->menu();
+            const QString text = a->text();
+            const qsizetype at = text.indexOf(u'&');
+            if (a->isSeparator() || at < 0 || at + 1 >= text.size())
+                continue;
+            const QChar key = text.at(at + 1).toLower();
+            QVERIFY2(!taken.contains(key),
+                     qPrintable(u"%1: \"%2\" and \"%3\""_s.arg(menus[i]->objectName(), taken.value(key), text)));
+            taken.insert(key, text);
+        }
+    }
 }
 
 void TestMainForm::menuTree()
