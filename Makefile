@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Pronosto developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Pronosto: `make run` starts the program, `make test` runs every test.
 # Both install what is missing from Debian's packages first.
 

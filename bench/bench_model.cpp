@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pronosto developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The model's two costly paths: the worst single edit and loading a complete tournament.
 
 #include "model/tournament.h"

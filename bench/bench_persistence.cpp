@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pronosto developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up reading of a complete results file, and the report text of a complete tournament.
 
 #include "lang/translator.h"

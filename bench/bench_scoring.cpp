@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pronosto developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Scoring a pool of 1,000 prediction files, end to end and step by step: where the time of one
 // file goes (reading the file, parsing it, building a model, applying the language, loading the
 // boxes, scoring), the whole pool in one process, and `pronosto --score` on the pool.

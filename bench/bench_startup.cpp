@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pronosto developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up of the program beside bare Qt programs, each pair measured in turns in one run so both
 // sides see the same machine:
 // - a headless command, `pronosto --report` on a complete tournament, against the smallest QtCore

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pronosto developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window with a complete tournament: building it, and one keystroke in Brazil's 1/8 final
 // (Brazil being the champion), measured through the window: key filter, model, binding, colouring.
 

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Pronosto developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Start-up of the program against bare Qt programs (bench_startup.cpp). The window probe is
 # preloaded into the windowed programs, so they run unchanged.
 add_library(startup_probe SHARED startup_probe.cpp)

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pronosto developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up floor with as many controls as the main window, of the same kinds: a maximised main
 // window with a menu bar of 9 menus and 77 items, and in a scroll area 21 panels holding 160 edit
 // boxes, 541 labels and 16 buttons, every one named and filled, at fixed places. Plain Qt Widgets:

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pronosto developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up floor of the headless commands: the smallest QtCore program that writes a line.
 
 #include <QCoreApplication>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pronosto developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up floor: the smallest Qt Widgets program with a main window, started and measured as
 // the program is (startup_probe.cpp).
 

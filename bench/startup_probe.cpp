@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pronosto developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up probe, preloaded (LD_PRELOAD) into a windowed program unchanged: once its first window
 // has been exposed and painted, print the moment (steady clock, nanoseconds) on standard output and
 // end the program. The driver takes the difference to the moment it started the process, so the

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Pronosto developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Warnings and Qt strictness shared by every target of the project.
 add_library(pronosto_settings INTERFACE)
 target_compile_options(pronosto_settings INTERFACE -Wall -Wextra -Wpedantic)

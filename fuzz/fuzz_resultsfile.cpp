@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pronosto developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fuzz target over everything a results file reaches: reading it (ReadAll), the report and the
 // schedule made from what was read, and saving over it. Properties checked on every input:
 // - the report has its 193 lines and the schedule its 64;

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pronosto developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs the fuzz target once on every file of the given folders and files, without libFuzzer, so
 // that every input that ever failed stays fixed in an ordinary build (g++ or the sanitizer build).
 

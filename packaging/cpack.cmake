@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Pronosto developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Debian package, included by the top-level CMakeLists.txt (CPack belongs to the top folder).
 # `make package` (the Makefile) builds pronosto_<version>_<arch>.deb at the top of the sources.
 set(CPACK_GENERATOR DEB)

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Pronosto developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Puts an SPDX copyright and licence header at the top of every source file of the repository that
 # has none yet (C++, CMake, shell, Python, Markdown and the tool settings), so that `reuse lint`
 # (Debian package `reuse`) passes. Pictures, sounds, test data and the packaging files carry their
@@ -27,7 +32,7 @@ fi
 
 # Covered by .reuse/dep5, or licence texts themselves.
 files=$(printf '%s\n' "$files" | grep -v -E \
-    '^(assets/(pictures|sounds|svg)/|tests/data/|tests/ui/data/|fuzz/corpus/|fuzz/resultsfile\.dict$|LICENSES/|\.reuse/|LICENSE$|packaging/(pronosto\.(desktop|1|metainfo\.xml)\.in|changelog|copyright)$)' || true)
+    '^(assets/(pictures|sounds|svg)/|tests/data/|tests/ui/data/|fuzz/corpus/|src/scoring/data/|fuzz/resultsfile\.dict$|LICENSES/|\.reuse/|LICENSE$|packaging/(pronosto\.(desktop|1|metainfo\.xml)\.in|changelog|copyright)$)' || true)
 [ -n "$files" ] || exit 0
 
 annotate() {

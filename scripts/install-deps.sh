@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Pronosto developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the Debian packages that building, running and testing Pronosto need (with --fuzz,
 # also what `make fuzz` needs).
 # Idempotent: asks apt only for what is missing, so a second run takes a moment.

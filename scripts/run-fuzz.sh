@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Pronosto developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs the results-file fuzz target of a fuzz build folder for a number of seconds, starting from
 # fuzz/corpus and the saved fault cases. New inputs go to <build>/corpus, failures to <build>/crashes;
 # the figures (executions, corpus, coverage) are printed at the end.

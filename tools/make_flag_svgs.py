@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Pronosto developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Writes the 32 small flag icons (16x16 SVG) of the menu into assets/svg/menu/.
 
 Each flag is a simple approximation drawn on a 14x12 field (stripes, crosses,

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Pronosto developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Synthesises the two crowd sounds of the champion's celebration.
 
   Cheers.wav  a cheering crowd: many excited voices shouting "yeah", applause,

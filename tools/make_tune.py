@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Pronosto developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Writes amunt.mid, the tune of the tribute window: a short, cheerful brass-band
 march of our own (a drum-roll bar, sixteen bars of tune, a final chord), about
 36 seconds at 120 beats a minute, for any General MIDI player.

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Pronosto developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Writes the twenty venue drawings (353x241 SVG) into assets/svg/venues/.
 
 Every picture comes from the same template: a sky, a backdrop (hills, sea,

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Pronosto developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A second, independent reading of how Pronosto turns a results file into its report.
 
 Written apart from the C++ program, from the program's rules alone: the results file, the group

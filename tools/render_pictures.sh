@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Pronosto developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Renders the program's pictures from their SVG sources in assets/svg/ to the PNG files in
 # assets/pictures/. The PNG files are committed, so building the program never needs this;
 # run it after changing a drawing or one of the generators, then commit both.

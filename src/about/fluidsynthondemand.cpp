@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pronosto developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // FluidSynth, with the thirty-odd sound libraries it brings, is loaded on the tribute's first tune
 // rather than with every window. The tune player calls these definitions of the FluidSynth
 // functions it uses; each forwards to the library, opened on the first call. Should the library

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pronosto developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window part's entry point for the commands that draw: the report as a PDF document and the
 // picture of the tournament. They show no window and need no display.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pronosto developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Group computation: counting the played matches, the plain and the final ranking with its
 // tie-breaks, the table and the seeding of the 1/8 finals. One code path for all eight groups.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pronosto developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Knockout progression: every change of a knockout box decides its match again, and the decision
 // is carried forward by writing (and so re-deciding) the boxes and names of the later stages.
 

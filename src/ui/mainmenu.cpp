@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pronosto developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window's menu bar: File, Options, View (schedule, venues, internet links) and About.
 
 #include "ui/mainform.h"

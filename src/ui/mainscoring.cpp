@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pronosto developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window's part in the explanations of the tables, the actual results and the scoring of
 // predictions. The core computes everything; the window shows it.
 

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Pronosto developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Checks an iCalendar file that pronosto --ics wrote, with Python's icalendar (Debian's
 python3-icalendar, so run it with /usr/bin/python3): it parses, holds the 64 matches in UTC, and
 keeps the format's line rules. Usage: calendar_check.py FILE [N|YYYY-MM-DDTHH:MM|SUMMARY[|TEXT] ...],

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Pronosto developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Compares `pronosto --report` with the independent reading in tools/reference_report.py over many
 generated results files: three languages and an unknown one, odd but legal values, boxes that hold no
 number, and files never saved (a first run). The report must match byte for byte, and so must the exit

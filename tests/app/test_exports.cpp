@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pronosto developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The exports as a user runs them without a window: --ics, --pdf and --picture, checked with
 // outside tools (Python's icalendar, poppler's pdftotext and pdffonts, Qt's PNG reader).
 

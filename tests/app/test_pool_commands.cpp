@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pronosto developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The headless commands of the explanations and the scoring: --explain, --actual-results and
 // --score, run as a user would run the built program.
 

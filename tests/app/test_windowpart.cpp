@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pronosto developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program in two parts: the headless commands start with QtCore and the core alone, and the
 // window part is loaded from beside the program or from its installed folder only for a window.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pronosto developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The one writer of every output file: all or nothing for regular files, straight into pipes and
 // devices, and a clear failure either way.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pronosto developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Probe preloaded (LD_PRELOAD) into the installed program, which runs unchanged: once the main
 // window is up it checks the window's icon, clicks the champion and looks at the celebration's
 // sound, opens the tribute from the about box and looks for its window, then closes everything.

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Pronosto developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # REUSE compliance as scripts/add-spdx-headers.sh leaves the repository: every tracked file copied
 # to a temporary folder, the missing headers added there, then `reuse lint`. Once the headers are
 # in the repository the script adds nothing and this is a plain `reuse lint`.

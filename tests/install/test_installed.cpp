@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pronosto developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program as a package installs it: `cmake --install` into a staging folder, the desktop
 // entry, AppStream file and manual page checked by their validators, and the installed program
 // run with the build folder out of reach, finding its window part, icon, sounds and tune.

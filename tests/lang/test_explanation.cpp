@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pronosto developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What separates each team of a group table from the next: read from the figures of the ranking
 // that wrote the table, never ranked again, and said in three languages.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pronosto developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "lang/options.h"
 #include "lang/translator.h"
 #include "model/tournament.h"

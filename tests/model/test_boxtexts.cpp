@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pronosto developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The boxes alone make the tournament: writing a set of box texts in the tournament's order gives
 // the same state whatever state it is written over. Undo and redo, and opening another file, rest
 // on this. One look is the start's alone: a group not computed since the start shows blank figures

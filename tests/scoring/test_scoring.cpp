@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pronosto developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The built-in actual results of 2002 and the scoring of predictions against them.
 
 #include "lang/translator.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pronosto developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader and a dark desktop theme make of the windows: every focusable control named
 // in the current language, the names following the language and the results, and the design's
 // colours kept on a light palette but made readable on a dark one.

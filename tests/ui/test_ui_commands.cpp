@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pronosto developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window's commands and dialogs: first run, Options, Exit and the frame's close, Clear,
 // the schedule and the report.
 

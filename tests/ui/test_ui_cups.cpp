@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pronosto developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The report printed on a real CUPS queue: a private cupsd in a temporary folder with a cups-pdf
 // printer, which turns the job into a PDF file that the test reads back. Skipped, with the reason,
 // where that cannot run (not root, CUPS or cups-pdf missing).

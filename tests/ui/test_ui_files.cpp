@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pronosto developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Several prediction files in the main window (Open, Save, Save As, a file given at start) and the
 // exports of the File menu.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pronosto developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Undo and redo in the main window: every user action is one step, undoing it brings back the
 // exact state before it, and the window is clean again once it is back where it was saved.
 

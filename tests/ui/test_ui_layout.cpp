@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pronosto developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's layout at the platform's font: nothing clipped or overlapping in any language, and
 // the whole tournament within a 1366 x 768 screen.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pronosto developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window driven as a user drives it: keys into the score boxes, clicks on names.
 
 #include "uitestsupport.h"

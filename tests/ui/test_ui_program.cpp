@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pronosto developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program itself, started as a user starts it (offscreen), comes up on a results file and
 // ends cleanly when asked to, leaving the file as it was.
 

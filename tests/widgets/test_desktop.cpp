@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pronosto developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The desktop seams the windows share: the browser and mail launcher through `xdg-open`.
 
 #include "widgets/desktop.h"
