@@ -62,8 +62,8 @@ def main(path, expected):
         if text and text not in str(event["DESCRIPTION"]):
             problems.append("match %d's description %r lacks %r" % (number, str(event["DESCRIPTION"]), text))
 
-    for spec in expected:
-        number, when, summary, text = (spec.split("|", 3) + [""])[:4]
+    for row in expected:
+        number, when, summary, text = (row.split("|", 3) + [""])[:4]
         start = datetime.strptime(when, "%Y-%m-%dT%H:%M").replace(tzinfo=timezone.utc)
         expect(int(number), start, summary, text)
 
