@@ -17,9 +17,19 @@ namespace {
 // park or club keeps for it. Each was read in the public page named here (the page itself where
 // it says so):
 //   Busan     https://www.busan.go.kr/eng/bscomplex02 itself (the city's page on the stadium)
+//   Daegu     http://eng.daegucvb.com/mice/infra/event/?mode=view&MF_IDX=88&p=1 itself (the
+//             city's convention bureau's page on the stadium)
+//   Gwangju   http://www.koreatriptips.com/leisure-sports/131721.html (Korea Tourism data:
+//             "홈페이지 http://www.gwangjusports.org", the sports council that runs the stadium)
+//   Incheon   https://www.michuhol.go.kr/eng/content.do?sq=785 itself (the district's page on
+//             Munhak Stadium)
+//   Jeonju    http://www.hyundai-motorsfc.com/english/club/stadium.asp itself (its home club)
+//   Seogwipo  https://jeju-utd.com/club/introduction/stadium itself (its home club)
 //   Seoul     https://tripomatic.com/ko/poi/seoul-woldeukeobgyeong-gijang-poi:21342
 //   Suwon     https://ktriptips.com/eng/leisure/266925 (Korea Tourism data, updated 2021);
 //             https://defzone.net/wiki/ca/Estadi_de_la_Copa_del_Món_de_Suwon
+//   Ulsan     https://rus.clubrichtour.co.kr/bbs/board.php?bo_table=datagokr_Rus&wr_id=2121
+//             (Korea Tourism data: "homepage munsu.uimc.or.kr")
 //   Ibaraki   https://www.antlers.co.jp/en/club/stadium/data-history.html itself: the club has run
 //             the stadium since 2006 (its old site, so-net.ne.jp/antlers/kashima-stadium/, is
 //             named by https://ticket.jp/venues/ibaraki-96)
@@ -36,30 +46,29 @@ namespace {
 //             http://www.sapporo-dome.co.jp/foreign/index-en.html
 //   Shizuoka  https://lkb6.com/information/ecopa; the site's own https://www.ecopa.jp/question/
 //   Yokohama  http://kanagawa.itot.jp/shin-yokohama/152
-// No public page we found names a site of the stadiums of Daegu, Gwangju, Incheon, Jeonju,
-// Seogwipo or Ulsan (only their cities' or operators' sites): those stay empty, so the viewer
-// offers nothing to click rather than an address nobody has seen.
 constexpr std::array<Venue, VenueCount> Table = {{
     {100, "Busan1", u"Busan", u"Busan Stadium, ", KoreaCountry, u"55982", "BusanImage",
      u"https://www.busan.go.kr", u"https://www.busan.go.kr/eng/bscomplex02"},
     {101, "Daegu1", u"Daegu", u"Daegu World Cup Stadium, ", KoreaCountry, u"68014", "DaeguImage",
-     u"https://www.daegu.go.kr", u""},
+     u"https://www.daegu.go.kr",
+     u"http://eng.daegucvb.com/mice/infra/event/?mode=view&MF_IDX=88&p=1"},
     {102, "Daejeon1", u"Daejeon", u"Daejeon World Cup Stadium, ", KoreaCountry, u"40407", "DaejeonImage",
      u"https://www.daejeon.go.kr", u""},
     {103, "Gwangju1", u"Gwangju", u"Gwangju World Cup Stadium, ", KoreaCountry, u"42880", "GwangjuImage",
-     u"https://www.gwangju.go.kr", u""},
+     u"https://www.gwangju.go.kr", u"http://www.gwangjusports.org/"},
     {104, "Incheon1", u"Incheon", u"Incheon Munhak Stadium, ", KoreaCountry, u"52179", "IncheonImage",
-     u"https://www.incheon.go.kr", u""},
+     u"https://www.incheon.go.kr", u"https://www.michuhol.go.kr/eng/content.do?sq=785"},
     {105, "Jeonju1", u"Jeonju", u"Jeonju World Cup Stadium, ", KoreaCountry, u"42391", "JeonjuImage",
-     u"https://www.jeonju.go.kr", u""},
+     u"https://www.jeonju.go.kr",
+     u"http://www.hyundai-motorsfc.com/english/club/stadium.asp"},
     {106, "Seogwipo1", u"Seogwipo", u"Jeju World Cup Stadium, ", KoreaCountry, u"42256", "SeogwipoImage",
-     u"https://www.seogwipo.go.kr", u""},
+     u"https://www.seogwipo.go.kr", u"https://jeju-utd.com/club/introduction/stadium"},
     {107, "Seoul1", u"Seoul", u"Seoul World Cup Stadium, ", KoreaCountry, u"63961", "SeoulImage",
      u"https://www.seoul.go.kr", u"http://www.seoulworldcupst.or.kr/"},
     {108, "Suwon1", u"Suwon", u"Suwon World Cup Stadium, ", KoreaCountry, u"43188", "SuwonImage",
      u"", u"http://www.suwonworldcup.or.kr/"},
     {109, "Ulsan1", u"Ulsan", u"Ulsan Munsu Football Stadium, ", KoreaCountry, u"43550", "UlsanImage",
-     u"https://www.ulsan.go.kr", u""},
+     u"https://www.ulsan.go.kr", u"http://munsu.uimc.or.kr/"},
     {150, "Ibaraki1", u"Ibaraki", u"Ibaraki Prefectural Kashima Soccer Stadium, ", JapanCountry, u"42000",
      "IbarakiImage", u"https://www.pref.ibaraki.jp",
      u"https://www.antlers.co.jp/en/club/stadium/data-history.html"},

@@ -140,11 +140,11 @@ private Q_SLOTS:
     }
 
     // A site wherever the venue table has one: only Suwon's city and the Daejeon and Osaka stadiums
-    // have none, and six stadiums whose site no public page names stay empty rather than invented.
+    // have none.
     void addressesWhereTheTableHasThem()
     {
         const QSet<int> noCity = {108};
-        const QSet<int> noStadium = {102, 155, /* no site found: */ 101, 103, 104, 105, 106, 109};
+        const QSet<int> noStadium = {102, 155};
         for (const venues::Venue &venue : venues::venueTable()) {
             const std::pair<const char16_t *, bool> addresses[] = {
                 {venue.cityAddress, !noCity.contains(venue.code)},
