@@ -240,6 +240,10 @@ inline constexpr std::array<Trilingual, TeamCount> TeamNameTable = {{
     /* 32 */ {u"USA", u"EEUU", u"États-Unis"},
 }};
 
+// A penalty shoot-out after a score, in the comparison's hints ("1-1 pen. 3-2") and the calendar's
+// descriptions ("1 - 1 (pen. 3-2)"). The printed report keeps its own "pen.(3-2)" in every language.
+inline constexpr Trilingual PenaltiesAbbreviationTable = {u"pen.", u"pen.", u"t.a.b."};
+
 // The entry "no favourite team" of the preferences dialog's favourite list.
 inline constexpr Trilingual NoFavoriteTable = {u"none", u"ninguno", u"aucune"};
 

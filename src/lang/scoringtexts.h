@@ -13,12 +13,7 @@
 namespace pronosto::lang {
 
 // Menu items captioned by ApplyLanguage with the others ("&" marks the access key).
-struct ScoringCaption
-{
-    QStringView objectName;
-    Trilingual caption;
-};
-inline constexpr std::array<ScoringCaption, 4> ScoringCaptionTable = {{
+inline constexpr std::array<CaptionRow, 4> ScoringCaptionTable = {{
     {u"FillInActual1", {u"Fill &In the Actual Results", u"&Rellenar con los resultados reales",
                         u"&Remplir avec les résultats réels"}},
     {u"ScorePredictions1", {u"Score Pre&dictions...", u"P&untuar pronósticos...", u"&Noter des pronostics..."}},
@@ -34,11 +29,11 @@ inline constexpr Trilingual FillInQuestionTable = {
     u"Certaines cases contiennent déjà des résultats. Remplacer tous les résultats par les résultats réels ?"};
 
 // The status line of the comparison: points, maximum, exact scores, goal differences, outcomes,
-// points for teams reached.
+// points for teams reached. Each count follows its label, so no word has to agree with a number.
 inline constexpr Trilingual CompareStatusTable = {
-    u"%1 of %2 points: %3 exact, %4 goal difference, %5 outcome, %6 for teams reached",
-    u"%1 de %2 puntos: %3 exactos, %4 diferencia de goles, %5 desenlace, %6 por equipos clasificados",
-    u"%1 points sur %2 : %3 exacts, %4 différence de buts, %5 issue, %6 pour les équipes qualifiées"};
+    u"Points: %1 of %2 (exact %3, goal difference %4, outcome %5, teams reached %6)",
+    u"Puntos: %1 de %2 (exactos %3, diferencia de goles %4, desenlace %5, equipos clasificados %6)",
+    u"Points : %1 sur %2 (exacts %3, différence de buts %4, issue %5, équipes qualifiées %6)"};
 
 // A match's hint line in the comparison: the actual score (%1), the points (%2 and the word %3)
 // and why (%4).
@@ -47,8 +42,6 @@ inline constexpr Trilingual CompareHintTable = {u"Actual result %1: %2 %3 (%4)",
 // The word after a number of points: singular, plural. French says "0 point".
 inline constexpr Trilingual PointSingularTable = {u"point", u"punto", u"point"};
 inline constexpr Trilingual PointPluralTable = {u"points", u"puntos", u"points"};
-// The penalty shoot-out after an actual score ("1-1 pen. 3-2").
-inline constexpr Trilingual ComparePenaltiesTable = {u"pen.", u"pen.", u"t.a.b."};
 
 // Why a match earns its points, by scoring::Grade from OtherTeams on.
 inline constexpr std::array<Trilingual, 5> CompareGradeTable = {{

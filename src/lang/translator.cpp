@@ -203,10 +203,9 @@ void Translator::ApplyLanguage()
     // 8. Menus and buttons, the venue and federation menus, the clear buttons' hints.
     for (const MessageCaption &caption : MessageCaptions)
         m_view.setText(caption.objectName.toString(), m_texts.message(caption.message));
-    for (const ScoringCaption &caption : ScoringCaptionTable)
-        m_view.setText(caption.objectName.toString(), caption.caption.text(column));
     using CaptionRows = std::span<const CaptionRow>;
-    for (const CaptionRows rows : {CaptionRows(FileMenuCaptions), CaptionRows(EditMenuCaptions)}) {
+    for (const CaptionRows rows :
+         {CaptionRows(FileMenuCaptions), CaptionRows(EditMenuCaptions), CaptionRows(ScoringCaptionTable)}) {
         for (const CaptionRow &row : rows)
             m_view.setText(row.objectName.toString(), row.caption.text(column));
     }

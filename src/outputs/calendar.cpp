@@ -30,31 +30,32 @@ bool isContinuationOctet(char octet)
     return (static_cast<unsigned char>(octet) & 0xC0) == 0x80;
 }
 
-// "France 2 - 1 Senegal", with " (pen. 3-2)" after a shoot-out; empty until both scores are in.
-QString scoreText(const QString &team1, const QString &team2, const QString &goals1, const QString &goals2,
-                  const QString &penalties1 = QString(), const QString &penalties2 = QString())
+// "France 2 - 1 Senegal", with " (pen. 3-2)" (in the calendar's language) after a shoot-out; empty
+// until both scores are in.
+QString scoreText(int column, const QString &team1, const QString &team2, const QString &goals1,
+                  const QString &goals2, const QString &penalties1 = QString(), const QString &penalties2 = QString())
 {
     if (goals1.isEmpty() || goals2.isEmpty())
         return {};
     QString text = team1 % u' ' % goals1 % u" - "_s % goals2 % u' ' % team2;
     if (!penalties1.isEmpty() && !penalties2.isEmpty())
-        text += u" (pen. "_s % penalties1 % u'-' % penalties2 % u')';
+        text += u" ("_s % lang::PenaltiesAbbreviationTable.in(column) % u' ' % penalties1 % u'-' % penalties2 % u')';
     return text;
 }
 
 // The group or stage of a schedule entry, and its score once entered.
-QString description(const Tournament &t, int kickoffRow, const CaptionLookup &caption)
+QString description(const Tournament &t, int column, int kickoffRow, const CaptionLookup &caption)
 {
     const lang::KickoffLabels labels = lang::kickoffLabels(kickoffRow);
     const slot::Address a = slot::address(labels.side1);
     const QString &team1 = t.text(labels.side1);
     const QString &team2 = t.text(labels.side2);
     if (a.kind == slot::Kind::FixtureLabel) {
-        const QString score = scoreText(team1, team2, t.groupScore(a.group, a.match, 1),
+        const QString score = scoreText(column, team1, team2, t.groupScore(a.group, a.match, 1),
                                         t.groupScore(a.group, a.match, 2));
         return caption(lang::groupLabelName(a.group)) % (score.isEmpty() ? QString() : u'\n' % score);
     }
-    const QString score = scoreText(team1, team2, t.knockoutScore(a.stage, a.match, 1),
+    const QString score = scoreText(column, team1, team2, t.knockoutScore(a.stage, a.match, 1),
                                     t.knockoutScore(a.stage, a.match, 2), t.knockoutPenalty(a.stage, a.match, 1),
                                     t.knockoutPenalty(a.stage, a.match, 2));
     return caption(lang::stageLabelName(a.stage)) % (score.isEmpty() ? QString() : u'\n' % score);
@@ -142,7 +143,7 @@ QByteArray CalendarBytes(const Tournament &tournament, int language, const lang:
         add(u"SUMMARY"_s % languageParameter % u':'
             % CalendarText(matchWord % u' ' % QString::number(match) % u": "_s % ScheduleSides(match, tournament)));
         add(u"LOCATION"_s % languageParameter % u':' % CalendarText(texts.VenueCityNames[static_cast<size_t>(venue)]));
-        add(u"DESCRIPTION"_s % languageParameter % u':' % CalendarText(description(tournament, row, caption)));
+        add(u"DESCRIPTION"_s % languageParameter % u':' % CalendarText(description(tournament, column, row, caption)));
         add(u"END:VEVENT"_s);
     }
     add(u"END:VCALENDAR"_s);

@@ -92,7 +92,7 @@ QString compareLine(const MatchControls &m, scoring::Grade grade, int points, in
         const QString &pk1 = actual.knockoutPenalty(address.stage, address.match, 1);
         const QString &pk2 = actual.knockoutPenalty(address.stage, address.match, 2);
         if (!pk1.isEmpty() && !pk2.isEmpty())
-            result += u' ' % text(lang::ComparePenaltiesTable, language) % u' ' % pk1 % u'-' % pk2;
+            result += u' ' % text(lang::PenaltiesAbbreviationTable, language) % u' ' % pk1 % u'-' % pk2;
     }
     const int column = lang::languageColumn(language);
     const bool singular = points == 1 || (column == lang::French && points == 0);

@@ -185,6 +185,9 @@ void TestCalendar::namesTheMatchesInTheFilesLanguage_data()
                                      << u"Seoul (South Korea)"_s << u"1/2 Finals"_s;
     QTest::newRow("French") << fr << 1 << u"SUMMARY;LANGUAGE=fr:Match 1: France - Sénégal"_s
                             << u"Séoul (Corée du Sud)"_s << u"Groupe A\\nFrance 0 - 1 Sénégal"_s;
+    QTest::newRow("French shoot-out") << fr << 52 << u"SUMMARY;LANGUAGE=fr:Match 52: Espagne - Eire"_s
+                                      << u"Suwon (Corée du Sud)"_s
+                                      << u"1/8 Finales\\nEspagne 1 - 1 Eire (t.a.b. 3-2)"_s;
     QTest::newRow("French final") << fr << 64 << u"SUMMARY;LANGUAGE=fr:Match 64: 1-61 - 1-62"_s
                                   << u"Yokohama (Japon)"_s << u"Finale"_s;
 }

@@ -266,7 +266,7 @@ void TestScoringWindow::compareShowsThePointsOfEveryMatch()
     QVERIFY(form.isComparing());
     QVERIFY(form.findChild<QLabel *>(u"CompareStatusLbl"_s)->isVisibleTo(&form));
     QCOMPARE(form.compareStatusText(),
-             u"246 of 249 points: 63 exact, 0 goal difference, 0 outcome, 57 for teams reached"_s);
+             u"Points: 246 of 249 (exact 63, goal difference 0, outcome 0, teams reached 57)"_s);
     QCOMPARE(form.findChild<QLabel *>(u"CompareStatusLbl"_s)->text(), form.compareStatusText());
     QVERIFY(statusShownWhole(form));
 
@@ -291,7 +291,7 @@ void TestScoringWindow::compareShowsThePointsOfEveryMatch()
     QCOMPARE(baseOf(f->find<QWidget>(u"GA11"_s)), compareColours(palette, scoring::Grade::Outcome).background);
     QCOMPARE(f->find<QWidget>(u"GA11"_s)->toolTip(), u"Actual result 0-1: 1 point (same outcome)"_s);
     QCOMPARE(form.compareStatusText(),
-             u"244 of 249 points: 62 exact, 0 goal difference, 1 outcome, 57 for teams reached"_s);
+             u"Points: 244 of 249 (exact 62, goal difference 0, outcome 1, teams reached 57)"_s);
     QVERIFY(statusShownWhole(form));
     // An emptied match is not compared.
     f->clear(u"GA11"_s);
@@ -344,7 +344,7 @@ void TestScoringWindow::compareFollowsTheLanguageAndTheScheme()
     TMainForm &form = f->build();
     form.findChild<QAction *>(u"CompareActual1"_s)->trigger();
     QCOMPARE(form.compareStatusText(),
-             u"697 points sur 697 : 64 exacts, 0 différence de buts, 0 issue, 57 pour les équipes qualifiées"_s);
+             u"Points : 697 sur 697 (exacts 64, différence de buts 0, issue 0, équipes qualifiées 57)"_s);
     QCOMPARE(f->find<QWidget>(u"GA11"_s)->toolTip(), u"Résultat réel 0-1 : 10 points (score exact)"_s);
     QCOMPARE(f->find<QWidget>(u"Final431Lbl"_s)->toolTip().section(u'\n', 2),
              u"Résultat réel 0-0 t.a.b. 3-5 : 10 points (score exact)"_s);
@@ -375,7 +375,7 @@ void TestScoringWindow::scoringDialogEditsTheStoredScheme()
                                 u"Most points possible: 372"_s}));
     QCOMPARE(form.preferences().Scoring.Exact, 5);
     QCOMPARE(form.preferences().Scoring.Champion, 0);
-    QVERIFY(form.compareStatusText().startsWith(u"372 of 372 points"_s));
+    QVERIFY(form.compareStatusText().startsWith(u"Points: 372 of 372 "_s));
     QVERIFY(form.results().isDirty());
     form.SaveButtonClick();
     QVERIFY(readFileForTest(f->resultsPath()).contains("[SCORING]\nExact=5\n"));
