@@ -31,8 +31,7 @@ public:
     void showError(QWidget *, const QString &text) override { app::printError(text); }
     int execDialog(QDialog &) override { return 0; }
     std::optional<ui::PrintChoice> choosePrinter(QWidget *, QPrinter &, const ui::PrintChoice &) override { return {}; }
-    QString saveFileName(QWidget *, const QString &) override { return {}; }
-    QString chooseFile(QWidget *, const ui::FileDialogRequest &) override { return {}; }
+    QStringList chooseFiles(QWidget *, const ui::FileDialogRequest &) override { return {}; }
 };
 
 int drawPdf(const app::CommandLine &command, const app::LoadedState &state)

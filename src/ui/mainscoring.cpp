@@ -243,8 +243,9 @@ void TMainForm::ScorePredictions1Click()
 {
     const int language = m_preferences.Language;
     const QString folder = QFileInfo(m_results->path()).absolutePath();
-    const QStringList files = m_prompter->openFileNames(this, folder, text(lang::PoolChooseTable, language),
-                                                        text(lang::PoolFilesFilterTable, language));
+    const QStringList files = m_prompter->chooseFiles(
+        this, {FileDialogKind::OpenSeveral, text(lang::PoolChooseTable, language),
+               text(lang::PoolFilesFilterTable, language), folder, u"OpenDlg"_s});
     if (files.isEmpty())
         return;
 
@@ -276,8 +277,9 @@ void TMainForm::ScorePredictions1Click()
 
     TScoresForm form(pool, notes, m_translator->texts().TitlePrefix, language, this);
     form.setExporter([this, &form, &pool, language, folder] {
-        const QString path = m_prompter->saveFileAs(&form, QDir(folder).filePath(text(lang::PoolCsvNameTable, language)),
-                                                    text(lang::PoolCsvFilterTable, language), u"csv"_s);
+        const QString path = m_prompter->chooseFile(
+            &form, {FileDialogKind::Save, QString(), text(lang::PoolCsvFilterTable, language),
+                    QDir(folder).filePath(text(lang::PoolCsvNameTable, language)), u"SaveDlg"_s});
         if (path.isEmpty())
             return;
         if (const files::WriteResult written = files::writeFile(path, scoring::poolCsv(pool)); !written)

@@ -50,47 +50,17 @@ std::optional<PrintChoice> Prompter::choosePrinter(QWidget *parent, QPrinter &pr
     return dialog.choice();
 }
 
-QString Prompter::saveFileName(QWidget *parent, const QString &initialPath)
-{
-    return saveFileAs(parent, initialPath, u"Text file (*.txt)"_s, u"txt"_s);
-}
-
-QString Prompter::saveFileAs(QWidget *parent, const QString &initialPath, const QString &nameFilter,
-                             const QString &suffix)
-{
-    QFileDialog dialog(parent);
-    dialog.setObjectName(u"SaveDlg"_s);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(nameFilter);
-    dialog.setDefaultSuffix(suffix);
-    const QFileInfo initial(initialPath);
-    dialog.setDirectory(initial.absolutePath());
-    dialog.selectFile(initial.fileName());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
-}
-
-QStringList Prompter::openFileNames(QWidget *parent, const QString &folder, const QString &title,
-                                    const QString &nameFilter)
-{
-    QFileDialog dialog(parent, title, folder, nameFilter);
-    dialog.setObjectName(u"OpenDlg"_s);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFiles);
-    if (dialog.exec() != QDialog::Accepted)
-        return {};
-    return dialog.selectedFiles();
-}
-
-QString Prompter::chooseFile(QWidget *parent, const FileDialogRequest &request)
+QStringList Prompter::chooseFiles(QWidget *parent, const FileDialogRequest &request)
 {
     const bool save = request.kind == FileDialogKind::Save;
     QFileDialog dialog(parent, request.title);
-    dialog.setObjectName(save ? u"SaveFileDlg"_s : u"OpenFileDlg"_s);
+    dialog.setObjectName(!request.objectName.isEmpty() ? request.objectName
+                         : save                         ? u"SaveFileDlg"_s
+                                                        : u"OpenFileDlg"_s);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setFileMode(save                                           ? QFileDialog::AnyFile
+                       : request.kind == FileDialogKind::OpenSeveral ? QFileDialog::ExistingFiles
+                                                                      : QFileDialog::ExistingFile);
     dialog.setNameFilter(request.filter);
     // The extension of the filter's pattern, "(*.ics)", for a name typed without one.
     const qsizetype dot = request.filter.lastIndexOf(u"*."_s);
@@ -103,9 +73,20 @@ QString Prompter::chooseFile(QWidget *parent, const FileDialogRequest &request)
         dialog.setDirectory(initial.absolutePath());
         dialog.selectFile(initial.fileName());
     }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (dialog.exec() != QDialog::Accepted)
         return {};
-    return dialog.selectedFiles().constFirst();
+    return dialog.selectedFiles();
+}
+
+QString Prompter::chooseFile(QWidget *parent, const FileDialogRequest &request)
+{
+    const QStringList files = chooseFiles(parent, request);
+    return files.isEmpty() ? QString() : files.constFirst();
+}
+
+QString Prompter::saveFileName(QWidget *parent, const QString &initialPath)
+{
+    return chooseFile(parent, {FileDialogKind::Save, QString(), u"Text file (*.txt)"_s, initialPath, u"SaveDlg"_s});
 }
 
 } // namespace pronosto::ui

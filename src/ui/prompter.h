@@ -28,14 +28,16 @@ struct PrintChoice
     int language = 0; // the column of the dialog's own texts (lang::languageColumn)
 };
 
-// A file dialog of the File menu: what it asks for and where it starts.
-enum class FileDialogKind { Open, Save };
+// A file dialog: what it asks for and where it starts. A file to save gets the extension of the
+// filter's pattern when typed without one, and replacing a file is asked first.
+enum class FileDialogKind { Open, OpenSeveral, Save };
 struct FileDialogRequest
 {
     FileDialogKind kind;
-    QString title;
+    QString title;       // empty: the platform's
     QString filter;      // "Description (*.ext)"
     QString initialPath; // a folder, or a folder and a file name
+    QString objectName = {}; // empty: "OpenFileDlg" or "SaveFileDlg"
 };
 
 // Every modal question, message box and dialog of the main window goes through this seam, so tests
@@ -57,17 +59,13 @@ public:
     // range, paper, with a tab of its own whose box sends the report to a text file instead (ticked
     // as in `last`). Nothing when cancelled; otherwise `printer` is set up as the user chose.
     virtual std::optional<PrintChoice> choosePrinter(QWidget *parent, QPrinter &printer, const PrintChoice &last);
-    // The report's save dialog, starting on `initialPath` (folder and file name); empty when cancelled.
-    virtual QString saveFileName(QWidget *parent, const QString &initialPath);
-    // A save dialog for another kind of file: its name filter ("CSV file (*.csv)") and the suffix
-    // added to a name typed without one; empty when cancelled.
-    virtual QString saveFileAs(QWidget *parent, const QString &initialPath, const QString &nameFilter,
-                               const QString &suffix);
-    // An open dialog that picks one or more existing files in `folder`; empty when cancelled.
-    virtual QStringList openFileNames(QWidget *parent, const QString &folder, const QString &title,
-                                      const QString &nameFilter);
-    // A file to open (it must exist) or to save (asking before replacing one); empty when cancelled.
-    virtual QString chooseFile(QWidget *parent, const FileDialogRequest &request);
+    // Every file dialog: the files chosen (existing ones when opening), none when cancelled.
+    virtual QStringList chooseFiles(QWidget *parent, const FileDialogRequest &request);
+
+    // The one file of an Open or Save request; empty when cancelled.
+    QString chooseFile(QWidget *parent, const FileDialogRequest &request);
+    // The report's save dialog, starting on `initialPath` (folder and file name).
+    QString saveFileName(QWidget *parent, const QString &initialPath);
 };
 
 // Message texts use a CR between lines; message boxes and hints want LF.

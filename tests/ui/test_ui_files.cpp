@@ -13,14 +13,19 @@
 #include "ui/exports.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimeZone>
+#include <QTimer>
 #include <QUndoStack>
+
+#include <optional>
 
 #include <sys/stat.h>
 
@@ -60,6 +65,8 @@ private Q_SLOTS:
     void startsOnAFileGivenAtStart();
     void exportsWriteTheirFiles();
     void exportFailureSaysSo();
+    void realFileDialogsFollowTheRequest_data();
+    void realFileDialogsFollowTheRequest();
 
 private:
     // The user's own results (a complete tournament, English, Brazil the favourite) and a friend's
@@ -345,4 +352,84 @@ void TestFiles::exportFailureSaysSo()
 }
 
 QTEST_MAIN(TestFiles)
+// The platform's dialog, as every file command shows it: how it is set up follows the request, and
+// what the user picks comes back (one file, or several for the pool).
+void TestFiles::realFileDialogsFollowTheRequest_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("objectName");
+    QTest::addColumn<QString>("expectedName");
+    QTest::addColumn<int>("fileMode");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QStringList>("picked");
+    QTest::newRow("save, named") << int(FileDialogKind::Save) << u"SaveDlg"_s << u"SaveDlg"_s
+                                 << int(QFileDialog::AnyFile) << u"txt"_s << QStringList{u"report.txt"_s};
+    QTest::newRow("save") << int(FileDialogKind::Save) << QString() << u"SaveFileDlg"_s << int(QFileDialog::AnyFile)
+                          << u"txt"_s << QStringList{u"new.txt"_s};
+    QTest::newRow("open") << int(FileDialogKind::Open) << QString() << u"OpenFileDlg"_s
+                          << int(QFileDialog::ExistingFile) << QString() << QStringList{u"a.txt"_s};
+    QTest::newRow("open several") << int(FileDialogKind::OpenSeveral) << u"OpenDlg"_s << u"OpenDlg"_s
+                                  << int(QFileDialog::ExistingFiles) << QString()
+                                  << QStringList{u"a.txt"_s, u"b.txt"_s};
+    QTest::newRow("cancelled") << int(FileDialogKind::Open) << QString() << u"OpenFileDlg"_s
+                               << int(QFileDialog::ExistingFile) << QString() << QStringList();
+}
+
+void TestFiles::realFileDialogsFollowTheRequest()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, objectName);
+    QFETCH(QString, expectedName);
+    QFETCH(int, fileMode);
+    QFETCH(QString, suffix);
+    QFETCH(QStringList, picked);
+    for (const QString &name : {u"a.txt"_s, u"b.txt"_s}) {
+        QFile file(f->dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const FileDialogRequest request{static_cast<FileDialogKind>(kind), u"Pick"_s, u"Text file (*.txt)"_s,
+                                    f->dir.filePath(u"report.txt"_s), objectName};
+    // Read the dialog as it shows, then answer it; the checks come after, so a wrong dialog never
+    // stays open.
+    struct Seen
+    {
+        QString name, title, suffix, folder;
+        int fileMode = -1;
+        int acceptMode = -1;
+    };
+    std::optional<Seen> seen;
+    QTimer::singleShot(0, this, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        seen = Seen{dialog->objectName(), dialog->windowTitle(), dialog->defaultSuffix(),
+                    QFileInfo(dialog->directory().path()).canonicalFilePath(), int(dialog->fileMode()),
+                    int(dialog->acceptMode())};
+        if (picked.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        // The file name box as a user fills it, then the dialog's own Open or Save.
+        dialog->selectFile(picked.size() == 1 ? picked.first() : u'"' + picked.join(u"\" \""_s) + u'"');
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    Prompter prompter;
+    const QStringList chosen = prompter.chooseFiles(nullptr, request);
+
+    QVERIFY(seen);
+    QCOMPARE(seen->name, expectedName);
+    QCOMPARE(seen->title, u"Pick"_s);
+    QCOMPARE(seen->fileMode, fileMode);
+    QCOMPARE(seen->acceptMode, int(kind == int(FileDialogKind::Save) ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen));
+    QCOMPARE(seen->suffix, suffix);
+    QCOMPARE(seen->folder, QFileInfo(f->dir.path()).canonicalFilePath());
+    QStringList expected;
+    for (const QString &name : std::as_const(picked))
+        expected << QFileInfo(f->dir.filePath(name)).absoluteFilePath();
+    QStringList got;
+    for (const QString &path : chosen)
+        got << QFileInfo(path).absoluteFilePath();
+    QCOMPARE(got, expected);
+}
+
 #include "test_ui_files.moc"

@@ -51,30 +51,17 @@ std::optional<PrintChoice> ScriptedPrompter::choosePrinter(QWidget *, QPrinter &
     return choice;
 }
 
-QString ScriptedPrompter::saveFileName(QWidget *, const QString &initialPath)
-{
-    fileOffers << initialPath;
-    return fileNames.isEmpty() ? QString() : fileNames.takeFirst();
-}
-
-QString ScriptedPrompter::saveFileAs(QWidget *parent, const QString &initialPath, const QString &nameFilter,
-                                     const QString &)
-{
-    fileFilters << nameFilter;
-    return saveFileName(parent, initialPath);
-}
-
-QStringList ScriptedPrompter::openFileNames(QWidget *, const QString &folder, const QString &, const QString &)
-{
-    openFolders << folder;
-    return openFiles.isEmpty() ? QStringList() : openFiles.takeFirst();
-}
-
-QString ScriptedPrompter::chooseFile(QWidget *, const FileDialogRequest &request)
+QStringList ScriptedPrompter::chooseFiles(QWidget *, const FileDialogRequest &request)
 {
     fileRequests << request;
+    if (request.kind == FileDialogKind::OpenSeveral) {
+        openFolders << request.initialPath;
+        return openFiles.isEmpty() ? QStringList() : openFiles.takeFirst();
+    }
     fileOffers << request.initialPath;
-    return fileNames.isEmpty() ? QString() : fileNames.takeFirst();
+    if (request.kind == FileDialogKind::Save)
+        fileFilters << request.filter;
+    return fileNames.isEmpty() ? QStringList() : QStringList{fileNames.takeFirst()};
 }
 
 QString WindowFixture::resultsPath() const

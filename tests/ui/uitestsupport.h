@@ -36,7 +36,7 @@ public:
     // The save dialog's and the file dialogs' next answers; nothing left means cancelled.
     QStringList fileNames;
     QStringList fileOffers; // initial paths
-    QStringList fileFilters; // the name filters of saveFileAs
+    QStringList fileFilters; // the name filters of the save dialogs
     QList<FileDialogRequest> fileRequests; // what the file dialogs were asked
     // The open dialog's (several files) next answers; nothing left means cancelled.
     QList<QStringList> openFiles;
@@ -48,12 +48,7 @@ public:
     int execDialog(QDialog &dialog) override;
     // Names the scripted choice's printer on `printer` (when it names one), as the dialog would.
     std::optional<PrintChoice> choosePrinter(QWidget *parent, QPrinter &printer, const PrintChoice &last) override;
-    QString saveFileName(QWidget *parent, const QString &initialPath) override;
-    QString saveFileAs(QWidget *parent, const QString &initialPath, const QString &nameFilter,
-                       const QString &suffix) override;
-    QStringList openFileNames(QWidget *parent, const QString &folder, const QString &title,
-                              const QString &nameFilter) override;
-    QString chooseFile(QWidget *parent, const FileDialogRequest &request) override;
+    QStringList chooseFiles(QWidget *parent, const FileDialogRequest &request) override;
 };
 
 // A results file in a temporary folder and a main window built on it.
