@@ -50,10 +50,18 @@ QPushButton *makeArrowButton(QWidget *parent, const QString &name, const QRect &
 
 constexpr int CaptionPixels = 13;
 
-void setAddress(QLabel *panel, const QString &address)
+// Room left beside the text of a panel, so an address never touches the sunken frame.
+constexpr int AddressPadding = 4;
+
+// Shows `address` in its panel: whole when it fits, else its start and end around an ellipsis; the
+// hint and the screen reader get it whole, and a click opens it whole (kept in `kept`).
+void setAddress(QLabel *panel, QString &kept, const QString &address)
 {
-    panel->setText(address);
+    kept = address;
+    const int room = panel->contentsRect().width() - 2 * panel->margin() - AddressPadding;
+    panel->setText(panel->fontMetrics().elidedText(address, Qt::ElideMiddle, room));
     panel->setToolTip(address);
+    panel->setAccessibleName(address);
     // Only an address can be clicked, so only an address shows the hand.
     panel->setCursor(address.isEmpty() ? Qt::ArrowCursor : Qt::PointingHandCursor);
 }
@@ -158,15 +166,15 @@ void TStadiumForm::showVenue(int code)
     const venues::Venue *venue = venues::findVenue(code);
     if (!venue) {
         m_stadiumNamePanel->clear();
-        setAddress(m_cityWebSitePanel, QString());
-        setAddress(m_stadiumWebSitePanel, QString());
+        setAddress(m_cityWebSitePanel, m_cityAddress, QString());
+        setAddress(m_stadiumWebSitePanel, m_stadiumAddress, QString());
         m_capacityPanel->clear();
         SetNextStadiumImage(QString());
         return;
     }
     m_stadiumNamePanel->setText(venues::stadiumLine(*venue, m_korea, m_japan));
-    setAddress(m_cityWebSitePanel, QString::fromUtf16(venue->cityAddress));
-    setAddress(m_stadiumWebSitePanel, QString::fromUtf16(venue->stadiumAddress));
+    setAddress(m_cityWebSitePanel, m_cityAddress, QString::fromUtf16(venue->cityAddress));
+    setAddress(m_stadiumWebSitePanel, m_stadiumAddress, QString::fromUtf16(venue->stadiumAddress));
     m_capacityPanel->setText(QString::fromUtf16(venue->capacity));
     SetNextStadiumImage(QString::fromLatin1(venue->picture));
 }
@@ -188,14 +196,14 @@ void TStadiumForm::LeftButtonClick()
 
 void TStadiumForm::CityWebSitePanelClick()
 {
-    if (!m_cityWebSitePanel->text().isEmpty())
-        desktop::OpenInBrowser(m_cityWebSitePanel->text(), this);
+    if (!m_cityAddress.isEmpty())
+        desktop::OpenInBrowser(m_cityAddress, this);
 }
 
 void TStadiumForm::StadiumWebSitePanelClick()
 {
-    if (!m_stadiumWebSitePanel->text().isEmpty())
-        desktop::OpenInBrowser(m_stadiumWebSitePanel->text(), this);
+    if (!m_stadiumAddress.isEmpty())
+        desktop::OpenInBrowser(m_stadiumAddress, this);
 }
 
 void TStadiumForm::CloseButtonClick()

@@ -67,6 +67,8 @@ private:
     QLabel *m_stadiumNamePanel = nullptr;
     QLabel *m_cityWebSitePanel = nullptr;
     QLabel *m_stadiumWebSitePanel = nullptr;
+    QString m_cityAddress; // whole, as the table has them; the panels may show them shortened
+    QString m_stadiumAddress;
     QLabel *m_capacityPanel = nullptr;
     QFrame *m_picturePanel = nullptr;
     QList<QLabel *> m_images;

@@ -115,6 +115,8 @@ private Q_SLOTS:
         const auto *city = form.findChild<QLabel *>(u"CityWebSitePanel"_s);
         QCOMPARE(city->text(), QString::fromUtf16(venue->cityAddress));
         QCOMPARE(city->toolTip(), city->text());
+        QCOMPARE(form.findChild<QLabel *>(u"StadiumWebSitePanel"_s)->toolTip(),
+                 QString::fromUtf16(venue->stadiumAddress));
     }
 
     void twentyStepsComeBack_data()
@@ -160,6 +162,37 @@ private Q_SLOTS:
                          qPrintable(text));
             }
         }
+    }
+
+    // Every address shows inside its panel: whole when it fits, else its start and end with the
+    // whole in the hint; a click opens it whole.
+    void longAddressesFitTheirPanels()
+    {
+        TStadiumForm form(textsFor(0));
+        bool shortened = false;
+        for (const venues::Venue &venue : venues::venueTable()) {
+            form.showVenue(venue.code);
+            for (const auto &[name, address] : {std::pair{u"CityWebSitePanel"_s, venue.cityAddress},
+                                                std::pair{u"StadiumWebSitePanel"_s, venue.stadiumAddress}}) {
+                const auto *panel = form.findChild<QLabel *>(name);
+                const QString whole = QString::fromUtf16(address);
+                QVERIFY2(panel->fontMetrics().horizontalAdvance(panel->text()) <= panel->contentsRect().width(),
+                         qPrintable(whole));
+                QCOMPARE(panel->toolTip(), whole);
+                QCOMPARE(panel->accessibleName(), whole);
+                if (panel->text() != whole) {
+                    shortened = true;
+                    QVERIFY(panel->text().contains(QChar(0x2026)));
+                    QVERIFY(whole.startsWith(panel->text().section(QChar(0x2026), 0, 0)));
+                    QVERIFY(whole.endsWith(panel->text().section(QChar(0x2026), 1)));
+                }
+            }
+        }
+        // The longest address is shortened, and opens whole.
+        QVERIFY(shortened);
+        form.showVenue(101);
+        QTest::mouseClick(form.findChild<QLabel *>(u"StadiumWebSitePanel"_s), Qt::LeftButton);
+        QCOMPARE(m_launched, QStringList{QString::fromUtf16(venues::findVenue(101)->stadiumAddress)});
     }
 
     void emptyAddressesDoNothing_data()
