@@ -72,13 +72,16 @@ int loadResults(LoadedState &state, const QString &path)
     return ExitOk;
 }
 
-int writeOutputFile(const QString &path, const QByteArray &bytes, const QString &resultsPath)
+int writeOutputFile(const QString &path, const QByteArray &bytes, const QString &resultsPath, OutputKind kind)
 {
-    if (files::isSameFile(path, resultsPath)) {
-        printError(lang::ExportOverResultsText.text(0).arg(shown(resultsPath)));
+    // Written into a pipe or a device as well: a reader at the other end is what the user asked for.
+    const files::WriteResult written = files::writeOutput(path, bytes, {resultsPath, true});
+    if (written.refusal == files::Refusal::ResultsFile) {
+        printError(kind == OutputKind::Report ? outputs::ReportOverResultsMessage(resultsPath)
+                                              : lang::ExportOverResultsText.text(0).arg(shown(resultsPath)));
         return ExitUsage;
     }
-    if (const files::WriteResult written = files::writeFile(path, bytes); !written) {
+    if (!written) {
         printError(written.detailedMessage());
         return ExitFailure;
     }
@@ -95,10 +98,6 @@ namespace {
 int runReport(const CommandLine &command, const QString &resultsPath)
 {
     const bool toStandardOutput = command.output.isEmpty() || command.output == u"-"_s;
-    if (!toStandardOutput && files::isSameFile(command.output, resultsPath)) {
-        printError(outputs::ReportOverResultsMessage(resultsPath));
-        return ExitUsage;
-    }
     LoadedState state;
     if (const int status = loadResults(state, resultsPath); status != ExitOk)
         return status;
@@ -110,7 +109,7 @@ int runReport(const CommandLine &command, const QString &resultsPath)
         }
         return ExitOk;
     }
-    return writeOutputFile(command.output, outputs::ReportBytes(lines), resultsPath);
+    return writeOutputFile(command.output, outputs::ReportBytes(lines), resultsPath, OutputKind::Report);
 }
 
 int runCalendar(const CommandLine &command, const QString &resultsPath)
@@ -180,7 +179,7 @@ int runExplain(const QString &resultsPath)
     return ExitOk;
 }
 
-int runActualResults(const QString &output)
+int runActualResults(const QString &output, const QString &resultsPath)
 {
     // Read like any results file, written like a save: the preferences the built-in file holds
     // (English, no favourite, Korea/Japan time) and every box.
@@ -191,11 +190,8 @@ int runActualResults(const QString &output)
         printError(u"the built-in actual results cannot be read."_s);
         return ExitFailure;
     }
-    if (const files::WriteResult written = files::writeFile(output, file.fileContent()); !written) {
-        printError(written.detailedMessage());
-        return ExitFailure;
-    }
-    return ExitOk;
+    // It is a results file too, but never in the place of the user's own predictions.
+    return writeOutputFile(output, file.fileContent(), resultsPath);
 }
 
 int runScore(const CommandLine &command)
@@ -290,7 +286,7 @@ int runCommand(const CommandLine &command)
     case Action::Explain:
         return runExplain(resultsPath);
     case Action::ActualResults:
-        return runActualResults(command.output);
+        return runActualResults(command.output, resultsPath);
     case Action::Score:
         return runScore(command);
     case Action::Calendar:

@@ -43,8 +43,11 @@ int loadResults(LoadedState &state, const QString &path);
 
 // Writes a command's whole output file, all or nothing; on failure says "Unable to write to" the
 // file on standard error and returns ExitFailure. An output that is the results file itself is
-// refused (ExitUsage) and nothing is written.
-int writeOutputFile(const QString &path, const QByteArray &bytes, const QString &resultsPath);
+// refused (ExitUsage, with the report's or the exports' message) and nothing is written. Every
+// command's output file goes through here.
+enum class OutputKind { Report, Export };
+int writeOutputFile(const QString &path, const QByteArray &bytes, const QString &resultsPath,
+                    OutputKind kind = OutputKind::Export);
 
 // Runs a command that needs no window (report, schedule, calendar, help, version, or a command-line error)
 // inside an existing QCoreApplication and returns the exit status.

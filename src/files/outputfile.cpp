@@ -90,6 +90,21 @@ WriteResult writeStraight(const QString &path, const Producer &produce)
     return {};
 }
 
+#ifdef Q_OS_UNIX
+// The new file takes the place of the old one: it gets the old one's owner (when run by someone
+// allowed to give it, such as root) and mode, so that replacing a file shared in a group or kept
+// private leaves it so. Where the system says no, the new file stays the writer's own.
+void keepOwnerAndMode(const QString &path, int handle)
+{
+    struct stat old = {};
+    if (handle < 0 || ::stat(QFile::encodeName(path).constData(), &old) != 0 || !S_ISREG(old.st_mode))
+        return;
+    if (::fchown(handle, old.st_uid, old.st_gid) != 0)
+        (void)!::fchown(handle, static_cast<uid_t>(-1), old.st_gid);
+    (void)!::fchmod(handle, old.st_mode & 0777);
+}
+#endif
+
 // A regular file: a temporary file beside it, renamed over it once complete and on the disk.
 WriteResult writeReplacing(const QString &path, const Producer &produce)
 {
@@ -102,6 +117,9 @@ WriteResult writeReplacing(const QString &path, const Producer &produce)
         file.cancelWriting();
         return failure(path, reason);
     }
+#ifdef Q_OS_UNIX
+    keepOwnerAndMode(path, file.handle());
+#endif
     if (!file.commit())
         return failure(path, file.errorString());
     return {};
@@ -134,19 +152,59 @@ WriteResult writeFile(const QString &path, const QByteArray &bytes)
     return writeFile(path, [&bytes](QIODevice &device) { return device.write(bytes) == bytes.size(); });
 }
 
+namespace {
+
+// Where writing to `path` would put the file: the path itself, or the end of its links.
+QString writtenPath(const QString &path)
+{
+    QFileInfo info(path);
+    for (int hops = 0; info.isSymLink() && hops < 40; ++hops)
+        info.setFile(info.symLinkTarget());
+    return QDir::cleanPath(info.absoluteFilePath());
+}
+
+} // namespace
+
 bool isSameFile(const QString &a, const QString &b)
 {
 #ifdef Q_OS_UNIX
     struct stat sa = {};
     struct stat sb = {};
-    if (::stat(QFile::encodeName(a).constData(), &sa) != 0 || ::stat(QFile::encodeName(b).constData(), &sb) != 0)
-        return false;
-    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    if (::stat(QFile::encodeName(a).constData(), &sa) == 0 && ::stat(QFile::encodeName(b).constData(), &sb) == 0)
+        return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 #else
     const QFileInfo ia(a);
     const QFileInfo ib(b);
-    return ia.exists() && ib.exists() && ia.canonicalFilePath() == ib.canonicalFilePath();
+    if (ia.exists() && ib.exists())
+        return ia.canonicalFilePath() == ib.canonicalFilePath();
 #endif
+    // One of them is not there yet (a first run's results file): the same place is the same file.
+    return writtenPath(a) == writtenPath(b);
+}
+
+Refusal checkOutput(const QString &path, const OutputRules &rules)
+{
+    if (!rules.resultsPath.isEmpty() && isSameFile(path, rules.resultsPath))
+        return Refusal::ResultsFile;
+    const QFileInfo info(path);
+    if (!rules.intoSpecialFiles && info.exists() && !info.isFile() && !info.isDir())
+        return Refusal::SpecialFile;
+    return Refusal::None;
+}
+
+WriteResult writeOutput(const QString &path, const Producer &produce, const OutputRules &rules)
+{
+    if (const Refusal refusal = checkOutput(path, rules); refusal != Refusal::None) {
+        WriteResult refused = failure(path, {});
+        refused.refusal = refusal;
+        return refused;
+    }
+    return writeFile(path, produce);
+}
+
+WriteResult writeOutput(const QString &path, const QByteArray &bytes, const OutputRules &rules)
+{
+    return writeOutput(path, [&bytes](QIODevice &device) { return device.write(bytes) == bytes.size(); }, rules);
 }
 
 } // namespace pronosto::files

@@ -22,14 +22,24 @@ class QIODevice;
 // - An existing output that is not a regular file (a pipe, a terminal, /dev/stdout, /dev/null or
 //   another device) is written straight into; it is never replaced. A folder is refused.
 //
+// - A file that is replaced keeps its owner and mode where the system allows it.
+//
 // Failures carry the message "Unable to write to <full path>" and, apart, the system's reason.
 namespace pronosto::files {
+
+// Why an output was not even tried (writeOutput).
+enum class Refusal {
+    None,
+    ResultsFile, // the output is the results file it was made from (also through a link)
+    SpecialFile, // a pipe, terminal or device, where the caller wants a file
+};
 
 struct [[nodiscard]] WriteResult
 {
     bool ok = true;
     QString errorMessage; // "Unable to write to <full native path>"; empty on success
     QString reason;       // what the system said ("No space left on device"), when known
+    Refusal refusal = Refusal::None; // set when nothing was tried; the caller words the message
 
     explicit operator bool() const { return ok; }
     // The message with the reason after a colon, for a terminal or a detailed box.
@@ -47,7 +57,21 @@ WriteResult writeFile(const QString &path, const Producer &produce);
 // "Unable to write to " and the full path in the platform's form.
 QString unableToWriteMessage(const QString &path);
 
-// Whether both paths name one existing file (same device and inode, also through links).
+// Whether both paths name one existing file (same device and inode, also through links), or
+// would name the same file once it is made.
 bool isSameFile(const QString &a, const QString &b);
+
+// What every output of the program (report, exports, the actual results) passes through: it never
+// takes the place of the results file it comes from, and where the caller cannot wait on a reader
+// (the window) it is a file, not a pipe or a device.
+struct OutputRules
+{
+    QString resultsPath;          // the results file in use; empty for none
+    bool intoSpecialFiles = true; // false: a pipe, terminal or device is refused
+};
+// The refusal writeOutput would give, without writing anything.
+Refusal checkOutput(const QString &path, const OutputRules &rules);
+WriteResult writeOutput(const QString &path, const QByteArray &bytes, const OutputRules &rules);
+WriteResult writeOutput(const QString &path, const Producer &produce, const OutputRules &rules);
 
 } // namespace pronosto::files

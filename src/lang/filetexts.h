@@ -52,6 +52,15 @@ inline constexpr Trilingual ExportOverResultsText = {
     u"%1 est votre fichier de résultats: l'exportation le remplacerait, donc rien n'a été écrit. Choisissez un "
     u"autre fichier."};
 
+// The window writes its outputs into regular files only: a pipe or a device would hold the window
+// until something reads it. %1 is the full path. Nothing is written.
+inline constexpr Trilingual OutputSpecialFileText = {
+    u"%1 is not a regular file (it is a pipe, a device or the like), so nothing was written. Choose a file.",
+    u"%1 no es un archivo normal (es una tubería, un dispositivo o algo parecido), así que no se ha escrito "
+    u"nada. Elige un archivo.",
+    u"%1 n'est pas un fichier ordinaire (c'est un tube, un périphérique ou autre), donc rien n'a été écrit. "
+    u"Choisissez un fichier."};
+
 // The file dialogs: title and the filter of the kind of file each one asks for.
 struct FileDialogTexts
 {

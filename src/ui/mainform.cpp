@@ -855,21 +855,41 @@ void TMainForm::exportFile(const lang::FileDialogTexts &dialog, const lang::Tril
                QDir(dialogFolder()).filePath(defaultName.text(column))});
     if (path.isEmpty())
         return;
-    // An export never takes the place of the results it comes from.
-    if (files::isSameFile(path, m_results->path())) {
-        m_prompter->showError(this, lang::ExportOverResultsText.text(column).arg(
-                                        QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())));
-        return;
-    }
+    writeOutput(path, content, [column](const QString &file) {
+        return lang::ExportOverResultsText.text(column).arg(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()));
+    });
+}
+
+bool TMainForm::writeOutput(const QString &path, const std::function<QByteArray(QString *error)> &content,
+                            const std::function<QString(const QString &file)> &overResultsMessage)
+{
+    // Never the results file the output comes from; never a pipe or a device, which would hold the
+    // window until a reader comes.
+    const files::OutputRules rules{m_results->path(), false};
+    const auto refuse = [&](files::Refusal refusal) {
+        const int column = lang::languageColumn(m_preferences.Language);
+        const QString shown = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+        m_prompter->showError(this, refusal == files::Refusal::ResultsFile ? overResultsMessage(path)
+                                                                           : lang::OutputSpecialFileText.text(column).arg(shown));
+        return false;
+    };
+    if (const files::Refusal refusal = files::checkOutput(path, rules); refusal != files::Refusal::None)
+        return refuse(refusal);
     const BusyCursor busy;
     QString error;
     const QByteArray bytes = content(&error);
     if (bytes.isEmpty()) {
         m_prompter->showError(this, files::unableToWriteMessage(path) % u": "_s % error);
-        return;
+        return false;
     }
-    if (const files::WriteResult written = files::writeFile(path, bytes); !written)
+    const files::WriteResult written = files::writeOutput(path, bytes, rules);
+    if (written.refusal != files::Refusal::None)
+        return refuse(written.refusal);
+    if (!written) {
         m_prompter->showError(this, written.detailedMessage());
+        return false;
+    }
+    return true;
 }
 
 void TMainForm::ExportCalendar1Click()
@@ -1037,10 +1057,8 @@ void TMainForm::Report1Click()
     const QStringList lines = outputs::ReportLines(m_tournament, m_preferences, *m_captions);
     QString error;
     if (choice->toFile) {
-        if (files::isSameFile(path, m_results->path()))
-            m_prompter->showError(this, outputs::ReportOverResultsMessage(m_results->path()));
-        else if (!outputs::WriteReportFile(path, lines, &error))
-            m_prompter->showError(this, error);
+        writeOutput(path, [&lines](QString *) { return outputs::ReportBytes(lines); },
+                    [this](const QString &) { return outputs::ReportOverResultsMessage(m_results->path()); });
         return;
     }
     std::unique_ptr<QPrinter> made = m_printerFactory ? m_printerFactory(*choice) : nullptr;

@@ -170,6 +170,11 @@ private:
     // Asks for a file to write an export to, then writes it whole; the error box on failure.
     void exportFile(const lang::FileDialogTexts &dialog, const lang::Trilingual &defaultName,
                     const std::function<QByteArray(QString *error)> &content);
+    // Every output file the window writes goes through here: refused with a message when it is the
+    // results file (`overResultsMessage`) or not a regular file, written whole otherwise, the
+    // error box on failure. `content` is made only once the file is accepted.
+    bool writeOutput(const QString &path, const std::function<QByteArray(QString *error)> &content,
+                     const std::function<QString(const QString &file)> &overResultsMessage);
     QString dialogFolder() const;
     void GAName1MouseDown(TeamNameLabel *label);
     void GAName1MouseUp(TeamNameLabel *label);

@@ -58,6 +58,7 @@ private Q_SLOTS:
     void failureLeavesTheOlderFile_data();
     void failureLeavesTheOlderFile();
     void neverReplacesTheResultsFile_data();
+    void actualResultsNeverReplaceThePredictions();
     void neverReplacesTheResultsFile();
 };
 
@@ -293,6 +294,32 @@ void TestExports::neverReplacesTheResultsFile()
         QVERIFY2(r.err.contains("is your results file"), r.err.constData());
         QCOMPARE(readBytes(results), before);
     }
+}
+
+// The real results are a results file too: written over the user's own, they would put 2002's
+// scores where the user's predictions and notes were. Refused like every other output.
+void TestExports::actualResultsNeverReplaceThePredictions()
+{
+    QTemporaryDir home;
+    const QString folder = home.filePath(u"data/Pronosto"_s);
+    QVERIFY(QDir().mkpath(folder));
+    const QString results = folder + u"/Pronosto.ini"_s;
+    QVERIFY(writeBytes(results, readBytes(dataFile(u"results_sample_saved.ini"_s)) + "[NOTES]\nmine=keep\n"));
+    const QByteArray before = readBytes(results);
+    const QString link = home.filePath(u"link.ini"_s);
+    QVERIFY(QFile::link(results, link));
+    for (const QString &out : {results, link}) {
+        const Run r = runProgram(Program, {u"--actual-results"_s, out}, home.path());
+        QCOMPARE(r.status, 2);
+        QVERIFY2(r.err.contains("is your results file"), r.err.constData());
+        QCOMPARE(readBytes(results), before);
+    }
+    // Anywhere else it is written.
+    const QString other = home.filePath(u"actual.ini"_s);
+    const Run written = runProgram(Program, {u"--actual-results"_s, other}, home.path());
+    QCOMPARE(written.status, 0);
+    QVERIFY(readBytes(other).contains("[FINAL]\nGame1=0-2\n"));
+    QCOMPARE(readBytes(results), before);
 }
 
 QTEST_GUILESS_MAIN(TestExports)

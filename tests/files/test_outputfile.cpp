@@ -68,8 +68,11 @@ private Q_SLOTS:
     void specialFilesAreWrittenIntoNotReplaced_data();
     void specialFilesAreWrittenIntoNotReplaced();
     void aReaderThatGoesAwayIsAWriteError();
+    void keepsOwnerAndMode_data();
+    void keepsOwnerAndMode();
     void sameFile_data();
     void sameFile();
+    void outputsNeverTakeTheResultsFile();
 };
 
 void TestOutputFile::replacesARegularFileWhole_data()
@@ -214,6 +217,51 @@ void TestOutputFile::aReaderThatGoesAwayIsAWriteError()
     QCOMPARE(typeOf(path), mode_t(S_IFIFO));
 }
 
+void TestOutputFile::keepsOwnerAndMode_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("otherOwner");
+    QTest::addColumn<bool>("throughLink");
+    QTest::newRow("private") << 0600 << false << false;
+    QTest::newRow("shared with the group") << 0664 << false << false;
+    QTest::newRow("read-only for others, through a link") << 0640 << false << true;
+    QTest::newRow("another user's file") << 0644 << true << false;
+}
+
+// A file that is replaced stays whose it was and as open or private as it was: the temporary file
+// that takes its place gets its owner and mode.
+void TestOutputFile::keepsOwnerAndMode()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, otherOwner);
+    QFETCH(bool, throughLink);
+    QTemporaryDir dir;
+    const QString target = dir.filePath(u"report.txt"_s);
+    QVERIFY(writeBytes(target, "old\n"));
+    QCOMPARE(::chmod(QFile::encodeName(target).constData(), mode_t(mode)), 0);
+    const uid_t nobody = 65534;
+    if (otherOwner) {
+        if (::geteuid() != 0)
+            QSKIP("giving a file to another user needs root");
+        QCOMPARE(::chown(QFile::encodeName(target).constData(), nobody, nobody), 0);
+    }
+    const QString path = throughLink ? dir.filePath(u"link.txt"_s) : target;
+    if (throughLink)
+        QVERIFY(QFile::link(target, path));
+
+    QVERIFY(files::writeFile(path, Report));
+    QCOMPARE(readBytes(target), Report);
+    struct stat st = {};
+    QCOMPARE(::stat(QFile::encodeName(target).constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 07777), mode);
+    if (otherOwner) {
+        QCOMPARE(st.st_uid, nobody);
+        QCOMPARE(st.st_gid, gid_t(nobody));
+    } else {
+        QCOMPARE(st.st_uid, ::geteuid());
+    }
+}
+
 void TestOutputFile::sameFile_data()
 {
     QTest::addColumn<QString>("other");
@@ -224,6 +272,7 @@ void TestOutputFile::sameFile_data()
     QTest::newRow("hard link") << u"hard.ini"_s << true;
     QTest::newRow("another file") << u"other.ini"_s << false;
     QTest::newRow("missing file") << u"missing.ini"_s << false;
+    QTest::newRow("link to a missing file") << u"dangling.ini"_s << false;
 }
 
 void TestOutputFile::sameFile()
@@ -239,8 +288,43 @@ void TestOutputFile::sameFile()
     QCOMPARE(::link(QFile::encodeName(results).constData(),
                  QFile::encodeName(dir.filePath(u"hard.ini"_s)).constData()),
         0);
+    QVERIFY(QFile::link(dir.filePath(u"missing.ini"_s), dir.filePath(u"dangling.ini"_s)));
     QCOMPARE(files::isSameFile(dir.filePath(other), results), same);
     QCOMPARE(files::isSameFile(results, dir.filePath(other)), same);
+}
+
+// Every output passes one check: never the results file, whether it is there already (also
+// through a link) or will be made by the first save; and, where the caller asks, never a pipe.
+void TestOutputFile::outputsNeverTakeTheResultsFile()
+{
+    QTemporaryDir dir;
+    const QString results = dir.filePath(u"Pronosto.ini"_s);
+    const QString link = dir.filePath(u"link.ini"_s);
+    QVERIFY(QFile::link(results, link));
+    const files::OutputRules rules{results, true};
+
+    // Not made yet: the same place still is the results file, straight or through the link.
+    for (const QString &out : {results, link, dir.filePath(u"./sub/../Pronosto.ini"_s)}) {
+        const files::WriteResult refused = files::writeOutput(out, Report, rules);
+        QVERIFY(!refused);
+        QCOMPARE(refused.refusal, files::Refusal::ResultsFile);
+        QVERIFY(!QFile::exists(results));
+    }
+    QVERIFY(writeBytes(results, "[PREFERENCES]\nFirstTime=0\n"));
+    for (const QString &out : {results, link}) {
+        QCOMPARE(files::writeOutput(out, Report, rules).refusal, files::Refusal::ResultsFile);
+        QCOMPARE(readBytes(results), "[PREFERENCES]\nFirstTime=0\n"_ba);
+    }
+    const files::WriteResult written = files::writeOutput(dir.filePath(u"report.txt"_s), Report, rules);
+    QVERIFY(written);
+    QCOMPARE(written.refusal, files::Refusal::None);
+
+    const QString fifo = dir.filePath(u"fifo"_s);
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QCOMPARE(files::checkOutput(fifo, {results, false}), files::Refusal::SpecialFile);
+    QCOMPARE(files::writeOutput(fifo, Report, {results, false}).refusal, files::Refusal::SpecialFile);
+    QCOMPARE(files::checkOutput(fifo, rules), files::Refusal::None);
+    QCOMPARE(typeOf(fifo), mode_t(S_IFIFO));
 }
 
 QTEST_GUILESS_MAIN(TestOutputFile)

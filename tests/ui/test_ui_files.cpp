@@ -25,9 +25,15 @@
 #include <QTimer>
 #include <QUndoStack>
 
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <optional>
+#include <thread>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using namespace pronosto;
@@ -45,6 +51,54 @@ BoxTexts boxesOf(const QString &path)
     h.file.ReadAll();
     return h.tournament.boxTexts();
 }
+
+// Keeps a test that would block on a FIFO from hanging: unless released in time, it opens the
+// FIFO's reading end itself (which frees a writer waiting on it) and drains it, and says so.
+class FifoWatchdog
+{
+public:
+    explicit FifoWatchdog(const QString &fifo)
+        : m_path(QFile::encodeName(fifo))
+        , m_thread([this] { watch(); })
+    {
+    }
+    ~FifoWatchdog() { release(); }
+
+    // Whether the watchdog had to free a blocked writer.
+    bool release()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_released = true;
+        }
+        m_wake.notify_all();
+        if (m_thread.joinable())
+            m_thread.join();
+        return m_rescued;
+    }
+
+private:
+    void watch()
+    {
+        std::unique_lock lock(m_mutex);
+        if (m_wake.wait_for(lock, std::chrono::seconds(20), [this] { return m_released; }))
+            return;
+        m_rescued = true;
+        const int fd = ::open(m_path.constData(), O_RDONLY);
+        char buffer[4096];
+        while (fd >= 0 && ::read(fd, buffer, sizeof buffer) > 0) {
+        }
+        if (fd >= 0)
+            ::close(fd);
+    }
+
+    QByteArray m_path;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_released = false;
+    std::atomic<bool> m_rescued = false;
+    std::thread m_thread;
+};
 
 } // namespace
 
@@ -65,6 +119,8 @@ private Q_SLOTS:
     void startsOnAFileGivenAtStart();
     void exportsWriteTheirFiles();
     void exportFailureSaysSo();
+    void outputsRefuseSpecialFiles_data();
+    void outputsRefuseSpecialFiles();
     void realFileDialogsFollowTheRequest_data();
     void realFileDialogsFollowTheRequest();
 
@@ -349,6 +405,36 @@ void TestFiles::exportFailureSaysSo()
              u"%1 is your results file: the export would replace it, so nothing was written. Choose another file."_s
                  .arg(QDir::toNativeSeparators(f->resultsPath())));
     QCOMPARE(readBytes(f->resultsPath()), results);
+}
+
+void TestFiles::outputsRefuseSpecialFiles_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("calendar") << u"ExportCalendar1"_s;
+    QTest::newRow("PDF") << u"ExportPdf1"_s;
+    QTest::newRow("picture") << u"ExportPicture1"_s;
+    QTest::newRow("report to a text file") << u"Report1"_s;
+}
+
+// Writing into a FIFO waits for a reader; in the window that would freeze it. Each output of the
+// window refuses a special file at once, says why, and writes nothing.
+void TestFiles::outputsRefuseSpecialFiles()
+{
+    QFETCH(QString, command);
+    f->writeCompleteTournament();
+    f->build();
+    const QString fifo = f->dir.filePath(u"pipe"_s);
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    f->prompter->fileNames = {fifo};
+    f->prompter->printChoices = {PrintChoice{QString(), true, 0}};
+
+    FifoWatchdog watchdog(fifo);
+    action(command)->trigger();
+    QVERIFY2(!watchdog.release(), "the window waited on the FIFO");
+    QCOMPARE(f->prompter->errors,
+             QStringList{u"%1 is not a regular file (it is a pipe, a device or the like), so nothing was written. "
+                         u"Choose a file."_s.arg(QDir::toNativeSeparators(fifo))});
+    QCOMPARE(readBytes(f->resultsPath()), completeTournament());
 }
 
 QTEST_MAIN(TestFiles)
