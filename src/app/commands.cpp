@@ -59,6 +59,7 @@ int loadResults(LoadedState &state, const QString &path)
                      [](const QString &message) { writeTo(stderr, message + u'\n'); });
     ResultsFile file(state.translator);
     file.setPath(path);
+    file.setOnlyRead(true);
     file.setErrorReporter([](const QString &message) { printError(message); });
     const ReadOutcome outcome = file.ReadAll();
     if (outcome == ReadOutcome::Refused)
@@ -196,20 +197,22 @@ int runActualResults(const QString &output, const QString &resultsPath)
 
 int runScore(const CommandLine &command)
 {
-    const auto modelErrorOf = [](const QString &path) {
-        return [name = scoring::poolName(path)](const QString &message) { printError(name % u": "_s % message); };
-    };
     const auto problemText = [](const QString &path, scoring::LoadProblem problem) {
-        return problem == scoring::LoadProblem::Missing
-                   ? u"no results file at %1."_s.arg(shown(path))
-                   : u"%1 holds no saved results (a first run)."_s.arg(shown(path));
+        switch (problem) {
+        case scoring::LoadProblem::Missing: return u"no results file at %1."_s.arg(shown(path));
+        case scoring::LoadProblem::TooLarge:
+            return u"%1 is larger than 16 MiB, so it cannot be a results file."_s.arg(shown(path));
+        default: return u"%1 holds no saved results (a first run)."_s.arg(shown(path));
+        }
     };
 
     scoring::TournamentFacts actual;
     if (command.actualPath.isEmpty()) {
         actual = scoring::actualFacts();
     } else {
-        const scoring::LoadedFile loaded = scoring::loadResults(command.actualPath, modelErrorOf(command.actualPath));
+        const scoring::LoadedFile loaded = scoring::loadResults(command.actualPath, [&](const QString &message) {
+            printError(shown(command.actualPath) % u": "_s % message);
+        });
         if (loaded.problem != scoring::LoadProblem::None) {
             printError(problemText(command.actualPath, loaded.problem));
             return ExitUsage;
@@ -218,9 +221,10 @@ int runScore(const CommandLine &command)
     }
     ScoringScheme scheme;
     if (!command.schemePath.isEmpty()) {
-        const std::optional<ScoringScheme> read = scoring::readScheme(command.schemePath);
+        QString error;
+        const std::optional<ScoringScheme> read = scoring::readScheme(command.schemePath, &error);
         if (!read) {
-            printError(u"no results file at %1 to take the scoring scheme from."_s.arg(shown(command.schemePath)));
+            printError(error);
             return ExitUsage;
         }
         scheme = *read;
@@ -229,16 +233,17 @@ int runScore(const CommandLine &command)
     std::vector<scoring::PoolEntry> pool;
     pool.reserve(static_cast<size_t>(command.scoreFiles.size()));
     const std::vector<scoring::ReadFile> read = scoring::loadResultsFiles(command.scoreFiles);
+    const QStringList names = scoring::poolNames(command.scoreFiles);
     for (qsizetype i = 0; i < command.scoreFiles.size(); ++i) {
         const QString &path = command.scoreFiles[i];
         const scoring::ReadFile &file = read[static_cast<size_t>(i)];
         for (const QString &message : file.modelErrors)
-            modelErrorOf(path)(message);
+            printError(names[i] % u": "_s % message);
         if (file.loaded.problem != scoring::LoadProblem::None) {
             printError(problemText(path, file.loaded.problem) + u" It is left out."_s);
             continue;
         }
-        pool.push_back({scoring::poolName(path), path, scoring::score(file.loaded.facts, actual, scheme), 0});
+        pool.push_back({names[i], path, scoring::score(file.loaded.facts, actual, scheme), 0});
     }
     if (pool.empty()) {
         printError(u"no predictions to score."_s);

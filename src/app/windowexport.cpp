@@ -29,6 +29,8 @@ public:
     ui::Answer askYesNoCancel(QWidget *, const QString &) override { return ui::Answer::Cancel; }
     ui::Answer warnYesNo(QWidget *, const QString &) override { return ui::Answer::No; }
     void showError(QWidget *, const QString &text) override { app::printError(text); }
+    void showInformation(QWidget *, const QString &text) override { app::printError(text); }
+    int choose(QWidget *, const QString &, const QStringList &, int) override { return -1; }
     int execDialog(QDialog &) override { return 0; }
     std::optional<ui::PrintChoice> choosePrinter(QWidget *, QPrinter &, const ui::PrintChoice &) override { return {}; }
     QStringList chooseFiles(QWidget *, const ui::FileDialogRequest &) override { return {}; }

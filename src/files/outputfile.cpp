@@ -32,8 +32,15 @@ WriteResult failure(const QString &path, const QString &reason)
 // its own final flush fails.) Returns the reason on failure, an empty text on success.
 QString pushOut(QFileDevice &file)
 {
-    if (file.error() != QFileDevice::NoError || !file.flush() || file.error() != QFileDevice::NoError)
+    errno = 0;
+    if (file.error() != QFileDevice::NoError || !file.flush() || file.error() != QFileDevice::NoError) {
+        // Qt words some failures as "Unknown error" (a file size limit, a full disk); the system's
+        // own word is clearer where there is one.
+        const int error = errno;
+        if (error != 0 && (file.errorString().isEmpty() || file.errorString() == u"Unknown error"_s))
+            return qt_error_string(error);
         return file.errorString().isEmpty() ? u"write error"_s : file.errorString();
+    }
 #ifdef Q_OS_UNIX
     // Some file systems (network, quota) only say no when the data reaches the disk. Devices and
     // pipes cannot be synced, which is no failure.

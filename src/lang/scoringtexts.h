@@ -98,6 +98,9 @@ inline constexpr Trilingual PoolMissingTable = {u"Left out, no such file: %1", u
 inline constexpr Trilingual PoolFirstRunTable = {u"Left out, no saved results: %1",
                                                  u"Omitido, sin resultados guardados: %1",
                                                  u"Écarté, aucun résultat enregistré : %1"};
+inline constexpr Trilingual PoolTooLargeTable = {u"Left out, larger than 16 MiB, not a results file: %1",
+                                                 u"Omitido, mayor de 16 MiB, no es un archivo de resultados: %1",
+                                                 u"Écarté, plus de 16 Mio, pas un fichier de résultats : %1"};
 inline constexpr Trilingual PoolEmptyTable = {u"None of the files holds saved results.",
                                               u"Ninguno de los archivos tiene resultados guardados.",
                                               u"Aucun des fichiers ne contient de résultats enregistrés."};

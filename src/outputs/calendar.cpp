@@ -85,7 +85,9 @@ QString CalendarText(const QString &text)
             out += u"\\n"_s;
             break;
         case u'\n': out += u"\\n"_s; break;
-        default: out += c;
+        // TEXT takes no other control character (RFC 5545, 3.3.11), whatever a box may hold.
+        case u'\t': out += c; break;
+        default: out += c.category() == QChar::Other_Control ? QChar(u'?') : c;
         }
     }
     return out;

@@ -7,6 +7,7 @@
 #include "files/outputfile.h"
 #include "lang/translator.h"
 #include "model/tournament.h"
+#include "outputs/printable.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -118,6 +119,9 @@ QStringList ReportLines(const Tournament &t, int language, const CaptionLookup &
     }
 
     lines << caption(lang::ChampionLabelName) % u": "_s % AsciiUpper(t.champion()) << QString();
+    // The boxes' texts come from a file: on paper, in a file or on a terminal they print as text.
+    for (QString &line : lines)
+        line = printableText(line);
     return lines;
 }
 

@@ -87,12 +87,15 @@ void IniDocument::load(const QByteArray &bytes)
 {
     m_sections.clear();
     m_sectionIndex.clear();
+    m_strays.clear();
     m_sections.emplace_back(); // the lines before the first section
     size_t current = 0;
 
     const QByteArrayView all(bytes);
     qsizetype pos = all.startsWith(ByteOrderMark) ? ByteOrderMark.size() : 0;
+    int number = 0;
     while (pos < all.size()) {
+        ++number;
         qsizetype end = pos;
         while (end < all.size() && all[end] != '\n' && all[end] != '\r')
             ++end;
@@ -113,14 +116,37 @@ void IniDocument::load(const QByteArray &bytes)
         } else if (text.front() != ';' && text.front() != '#') {
             const qsizetype equals = text.indexOf('=');
             if (equals > 0) {
-                addLine(m_sections[current], Line{trimmed(text.first(equals)).toByteArray(),
-                                                   trimmed(text.sliced(equals + 1)).toByteArray()});
+                Section &section = m_sections[current];
+                Line entry{trimmed(text.first(equals)).toByteArray(), trimmed(text.sliced(equals + 1)).toByteArray(),
+                           number};
+                if (section.firstOfKey.contains(folded(entry.key)))
+                    m_strays.push_back({number, section.name, line.toByteArray(), true});
+                addLine(section, std::move(entry));
                 continue;
             }
         }
         // A comment, or a line not understood: kept as it is, in the section it stands in.
-        addLine(m_sections[current], Line{QByteArray(), line.toByteArray()});
+        if (text.front() != ';' && text.front() != '#')
+            m_strays.push_back({number, m_sections[current].name, line.toByteArray(), false});
+        addLine(m_sections[current], Line{QByteArray(), line.toByteArray(), number});
     }
+}
+
+std::vector<IniDocument::Entry> IniDocument::entries(const QString &section) const
+{
+    std::vector<Entry> out;
+    if (const Section *s = find(section.toUtf8())) {
+        for (const Line &line : s->lines) {
+            if (!line.key.isEmpty())
+                out.push_back({line.key, line.text, line.number});
+        }
+    }
+    return out;
+}
+
+bool IniDocument::hasSection(const QString &section) const
+{
+    return find(section.toUtf8()) != nullptr;
 }
 
 std::optional<QString> IniDocument::value(const QString &section, const QString &key) const

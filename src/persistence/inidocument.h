@@ -29,8 +29,31 @@ namespace pronosto {
 class IniDocument
 {
 public:
+    // A line that reading does not take in: one that is not understood, or an entry whose key its
+    // section has given already (the first one wins).
+    struct Stray
+    {
+        int line = 0;       // counting from 1
+        QByteArray section; // the section it stands in, as first written; empty before the first
+        QByteArray text;    // the line as it stands
+        bool repeatedKey = false;
+    };
+    // An entry as read, with where it stands.
+    struct Entry
+    {
+        QByteArray key;
+        QByteArray value;
+        int line = 0;
+    };
+
     // Replaces the content.
     void load(const QByteArray &bytes);
+
+    // What the last load could not take in, in the order of the file.
+    const std::vector<Stray> &strays() const { return m_strays; }
+    // The entries of a section in the order of the file (a repeated key each time it stands).
+    std::vector<Entry> entries(const QString &section) const;
+    bool hasSection(const QString &section) const;
 
     // The first value of the key, or nothing when the section or the key is missing.
     std::optional<QString> value(const QString &section, const QString &key) const;
@@ -50,6 +73,7 @@ private:
     {
         QByteArray key; // empty: a comment or a line not understood, kept in `text`
         QByteArray text;
+        int number = 0; // the line's number in the file read; 0 for one set since
     };
     struct Section
     {
@@ -67,6 +91,7 @@ private:
 
     std::vector<Section> m_sections;
     QHash<QByteArray, size_t> m_sectionIndex; // folded name -> index in m_sections
+    std::vector<Stray> m_strays;
 };
 
 } // namespace pronosto

@@ -6,11 +6,14 @@
 
 #include "lang/translator.h"
 #include "model/tournament.h"
+#include "outputs/printable.h"
 #include "persistence/inidocument.h"
 #include "persistence/resultsfile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 #include <QThread>
 
@@ -35,20 +38,12 @@ public:
     void HighlightFavoriteTeam() override {}
 };
 
-// A name for a line of aligned text: control characters would break the rows apart.
-QString printable(const QString &text)
+QString csvField(const QString &cell)
 {
-    QString out = text;
-    for (QChar &c : out) {
-        if (c.category() == QChar::Other_Control)
-            c = u'?';
-    }
-    return out;
-}
-
-QString csvField(const QString &text)
-{
-    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\r') && !text.contains(u'\n'))
+    // A leading apostrophe is what spreadsheets themselves use to mark a cell as text.
+    const QString text = outputs::looksLikeFormula(cell) ? u'\'' + cell : cell;
+    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\r') && !text.contains(u'\n')
+        && text == cell)
         return text;
     QString quoted = text;
     quoted.replace(u'"', u"\"\""_s);
@@ -91,7 +86,21 @@ LoadProblem readInto(const QString &path, Tournament &tournament, Preferences &p
         QObject::connect(&tournament, &Tournament::errorRaised, &tournament, modelError);
     ResultsFile file(translator);
     file.setPath(path);
-    return file.ReadAll() == ReadOutcome::Loaded ? LoadProblem::None : LoadProblem::FirstRun;
+    file.setOnlyRead(true);
+    // What the file holds that could not be read is told like a box that holds no number; a file
+    // too large to read is the caller's to tell (LoadProblem::TooLarge).
+    QStringList told;
+    file.setErrorReporter([&told](const QString &message) { told << message; });
+    const ReadOutcome outcome = file.ReadAll();
+    if (outcome == ReadOutcome::Refused)
+        return LoadProblem::TooLarge;
+    if (modelError) {
+        for (const QString &message : std::as_const(told))
+            modelError(message);
+    }
+    if (outcome == ReadOutcome::Loaded)
+        return LoadProblem::None;
+    return LoadProblem::FirstRun;
 }
 
 } // namespace
@@ -144,22 +153,75 @@ const BoxTexts &actualBoxTexts()
     return texts;
 }
 
-std::optional<ScoringScheme> readScheme(const QString &path)
+std::optional<ScoringScheme> readScheme(const QString &path, QString *error)
 {
+    const QString shown = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
     QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+    if (!QFileInfo(path).isFile() || QFileInfo(path).size() > MaxResultsFileSize || !file.open(QIODevice::ReadOnly)) {
+        *error = u"no results file at %1 to take the scoring scheme from."_s.arg(shown);
         return std::nullopt;
+    }
     IniDocument ini;
-    ini.load(file.readAll());
-    return ResultsFile::readScoringScheme(ini);
+    ini.load(file.read(MaxResultsFileSize));
+    if (!ini.hasSection(ResultsFile::ScoringSection)) {
+        *error = u"%1 has no section %2 to take the scoring scheme from."_s.arg(shown, ResultsFile::ScoringSection);
+        return std::nullopt;
+    }
+    std::vector<ResultsFile::BadSchemeValue> bad;
+    const ScoringScheme scheme = ResultsFile::readScoringScheme(ini, &bad);
+    if (!bad.empty()) {
+        *error = u"%1: the value \"%2\" of %3 in section %4 is not a whole number of points from 0 to %5."_s.arg(
+            shown, outputs::printableText(bad.front().value), bad.front().key, ResultsFile::ScoringSection,
+            QString::number(MaxSchemePoints));
+        return std::nullopt;
+    }
+    return scheme;
 }
 
-QString poolName(const QString &path)
+QStringList poolNames(const QStringList &paths)
 {
-    QString name = QFileInfo(path).fileName();
-    if (name.endsWith(u".ini"_s, Qt::CaseInsensitive) && name.size() > 4)
-        name.chop(4);
-    return name;
+    // Each name is the last `depth` parts of its path; the depth grows for names that files at
+    // different places share, until they differ or a path has no more parts.
+    const qsizetype n = paths.size();
+    std::vector<QStringList> parts(static_cast<size_t>(n));
+    std::vector<qsizetype> depth(static_cast<size_t>(n), 1);
+    QStringList places;
+    for (qsizetype i = 0; i < n; ++i) {
+        places << QDir::cleanPath(QFileInfo(paths[i]).absoluteFilePath());
+        QStringList &p = parts[static_cast<size_t>(i)];
+        p = places.last().split(u'/', Qt::SkipEmptyParts);
+        if (p.isEmpty())
+            p << paths[i];
+        QString &file = p.last();
+        if (file.endsWith(u".ini"_s, Qt::CaseInsensitive) && file.size() > 4)
+            file.chop(4);
+    }
+    const auto nameOf = [&](qsizetype i) {
+        const QStringList &p = parts[static_cast<size_t>(i)];
+        return p.mid(p.size() - depth[static_cast<size_t>(i)]).join(u'/');
+    };
+    for (bool grown = true; grown;) {
+        grown = false;
+        QHash<QString, QList<qsizetype>> byName;
+        for (qsizetype i = 0; i < n; ++i)
+            byName[nameOf(i)].append(i);
+        for (const QList<qsizetype> &same : std::as_const(byName)) {
+            const bool differentFiles = std::any_of(same.begin(), same.end(),
+                                                    [&](qsizetype i) { return places[i] != places[same.front()]; });
+            if (!differentFiles)
+                continue;
+            for (qsizetype i : same) {
+                if (depth[static_cast<size_t>(i)] < parts[static_cast<size_t>(i)].size()) {
+                    ++depth[static_cast<size_t>(i)];
+                    grown = true;
+                }
+            }
+        }
+    }
+    QStringList names;
+    for (qsizetype i = 0; i < n; ++i)
+        names << nameOf(i);
+    return names;
 }
 
 void rankPool(std::vector<PoolEntry> &entries)
@@ -184,7 +246,7 @@ QByteArray poolText(const std::vector<PoolEntry> &entries)
     qsizetype widths[7] = {};
     for (const PoolEntry &e : entries) {
         Columns c = columnsOf(e);
-        c.name = printable(c.name);
+        c.name = outputs::printableText(c.name);
         const QString *cells[7] = {&c.rank, &c.name, &c.points, &c.exact, &c.goalDifference, &c.outcome, &c.teams};
         for (int k = 0; k < 7; ++k)
             widths[k] = std::max(widths[k], cells[k]->size());
@@ -207,7 +269,7 @@ QByteArray poolCsv(const std::vector<PoolEntry> &entries)
     QString text = u"rank,name,points,exact,goal-difference,outcome,teams-reached\r\n"_s;
     for (const PoolEntry &e : entries) {
         const Columns c = columnsOf(e);
-        text += c.rank % u',' % csvField(c.name) % u',' % c.points % u',' % c.exact % u',' % c.goalDifference % u','
+        text += c.rank % u',' % csvField(outputs::printableText(c.name, u"\r\n")) % u',' % c.points % u',' % c.exact % u',' % c.goalDifference % u','
                 % c.outcome % u',' % c.teams % u"\r\n"_s;
     }
     return text.toUtf8();

@@ -29,6 +29,7 @@ enum class LoadProblem {
     None,
     Missing,  // no file at the path (or not a file)
     FirstRun, // the file holds no saved results
+    TooLarge, // over MaxResultsFileSize: not a results file, not read
 };
 struct LoadedFile
 {
@@ -53,29 +54,33 @@ std::vector<ReadFile> loadResultsFiles(const QStringList &paths);
 const TournamentFacts &actualFacts();
 const BoxTexts &actualBoxTexts();
 
-// The scoring scheme kept in a file's section "SCORING" (defaults where missing or unreadable);
-// nothing when there is no file at the path.
-std::optional<ScoringScheme> readScheme(const QString &path);
+// The scoring scheme kept in a file's section "SCORING", a key that is missing taking its default.
+// Nothing, with the reason in `error`, when there is no file at the path, the file has no such
+// section, or a value is not a whole number of points in range.
+std::optional<ScoringScheme> readScheme(const QString &path, QString *error);
 
 struct PoolEntry
 {
-    QString name; // the file's name without its folder and without ".ini"
+    QString name; // poolNames()
     QString path;
     ScoreCard card;
     int rank = 0;
 };
 
-// The name a pool shows for a predictions file.
-QString poolName(const QString &path);
+// The names a pool shows for its predictions files, in the order of the paths: each file's name
+// without ".ini", with as many of its folders before it as it takes to tell apart two files of
+// the same name ("ana/pred" and "bob/pred").
+QStringList poolNames(const QStringList &paths);
 
 // Orders the pool by points, then exact scores, then name, and ranks it: equal points share a rank
 // (1, 2, 2, 4).
 void rankPool(std::vector<PoolEntry> &entries);
 
 // One row per entry: rank, name, points, exact, goal difference, outcome, teams-reached points;
-// columns aligned by blanks, LF line ends.
+// columns aligned by blanks, LF line ends. Control characters in a name show as "?".
 QByteArray poolText(const std::vector<PoolEntry> &entries);
-// The same as RFC 4180 CSV with a header row, CRLF line ends.
+// The same as RFC 4180 CSV with a header row, CRLF line ends. A name that a spreadsheet would take
+// for a formula ("=...", "+...", "-...", "@...") is written after an apostrophe, so it stays text.
 QByteArray poolCsv(const std::vector<PoolEntry> &entries);
 
 } // namespace pronosto::scoring

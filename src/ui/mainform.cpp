@@ -44,6 +44,7 @@
 #include <QScrollArea>
 #include <QStandardPaths>
 #include <QStyle>
+#include <QSysInfo>
 #include <QTimer>
 #include <QWindow>
 
@@ -98,6 +99,19 @@ QString reportFolder()
     if (!documents.isEmpty() && QFileInfo(documents).isDir())
         return documents;
     return QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
+}
+
+// Where a session that ends without anyone to ask keeps results it may not write over their file:
+// "NAME (unsaved).ini" beside it, or "NAME (unsaved 2).ini" and on.
+QString sideCopyPath(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString base = info.completeBaseName();
+    const QString suffix = info.suffix().isEmpty() ? QString() : u'.' + info.suffix();
+    QString candidate = info.dir().filePath(base + u" (unsaved)"_s + suffix);
+    for (int n = 2; QFileInfo::exists(candidate); ++n)
+        candidate = info.dir().filePath(base + u" (unsaved "_s + QString::number(n) + u')' + suffix);
+    return candidate;
 }
 
 } // namespace
@@ -175,7 +189,9 @@ TMainForm::TMainForm(const MainFormSettings &settings, QWidget *parent)
     m_results->setErrorReporter([this](const QString &message) { m_prompter->showError(this, message); });
     m_ownResultsPath = m_results->path();
     m_history = std::make_unique<EditHistory>(m_tournament, *m_results);
-    connect(m_history.get(), &EditHistory::replayed, this, [this] {
+    connect(m_history.get(), &EditHistory::replayed, this, [this](bool fileSwitched) {
+        if (fileSwitched)
+            claimFile(true);
         updateTitle();
         updateModified();
     });
@@ -208,6 +224,7 @@ void TMainForm::FormCreate()
     // The boxes are loaded before the controls are bound: the controls then take the loaded state
     // once instead of following every step of the recomputation.
     m_results->ReadAll();
+    claimFile(true);
     bindSlots();
     m_translator->ApplyLanguage();
     m_tableHintsDirty = 0xFFu;
@@ -630,6 +647,8 @@ void TMainForm::updateTitle()
     QString title = m_languageTitle;
     if (QFileInfo(m_results->path()) != QFileInfo(m_ownResultsPath))
         title += u" - "_s + QFileInfo(m_results->path()).fileName();
+    if (m_readOnly)
+        title += u' ' + lang::ReadOnlyTitleText.text(lang::languageColumn(m_preferences.Language));
     QMainWindow::setWindowTitle(title + u"[*]"_s);
 }
 
@@ -761,12 +780,7 @@ void TMainForm::ChampionMouseMove()
 
 void TMainForm::SaveButtonClick()
 {
-    const SaveResult result = m_results->SaveAll();
-    if (!result)
-        m_prompter->showError(this, result.errorMessage);
-    else
-        m_history->setClean();
-    updateModified();
+    saveResults();
 }
 
 QString TMainForm::dialogFolder() const
@@ -774,22 +788,94 @@ QString TMainForm::dialogFolder() const
     return QFileInfo(m_results->path()).absolutePath();
 }
 
-void TMainForm::SaveAs1Click()
+void TMainForm::claimFile(bool tell)
+{
+    const QString path = m_results->path();
+    // A file another window holds is read here, never written: both saving would lose one's work.
+    m_readOnly = m_lock.acquire(path) == FileLock::Outcome::HeldElsewhere;
+    if (m_readOnly && tell) {
+        const int column = lang::languageColumn(m_preferences.Language);
+        const FileLock::Holder &holder = m_lock.holder();
+        const bool here = holder.host.isEmpty() || holder.host == QSysInfo::machineHostName();
+        const QString who = here ? lang::LockHolderText.text(column).arg(holder.pid)
+                                 : lang::LockHolderElsewhereText.text(column).arg(holder.pid).arg(holder.host);
+        m_prompter->showInformation(
+            this, lang::LockedText.text(column).arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), who));
+    }
+    updateTitle();
+}
+
+bool TMainForm::saveResults()
+{
+    const int column = lang::languageColumn(m_preferences.Language);
+    const QString shown = QDir::toNativeSeparators(QFileInfo(m_results->path()).absoluteFilePath());
+    if (m_readOnly) {
+        // The other window may have let the file go since.
+        claimFile(false);
+        if (m_readOnly) {
+            if (m_prompter->choose(this, lang::ReadOnlySaveText.text(column).arg(shown),
+                                   {lang::SaveAsButtonText.text(column)}, 0)
+                != 0)
+                return false;
+            return saveResultsAs();
+        }
+    }
+    SaveResult result = m_results->SaveAll();
+    if (result.changedOnDisk) {
+        switch (m_prompter->choose(this, lang::ChangedOnDiskText.text(column).arg(shown),
+                                   {lang::OverwriteButtonText.text(column), lang::SaveAsButtonText.text(column)}, 1)) {
+        case 0: result = m_results->SaveAll(true); break;
+        case 1: return saveResultsAs();
+        default: return false;
+        }
+    }
+    if (!result) {
+        m_prompter->showError(this, result.detailedMessage());
+        updateModified();
+        return false;
+    }
+    saved(result);
+    return true;
+}
+
+bool TMainForm::saveResultsAs()
 {
     const int column = lang::languageColumn(m_preferences.Language);
     const QString path = m_prompter->chooseFile(
         this, {FileDialogKind::Save, lang::SaveResultsDialog.title.text(column),
                lang::SaveResultsDialog.filter.text(column), m_results->path()});
     if (path.isEmpty())
-        return;
+        return false;
+    if (!files::isSameFile(path, m_lock.file()) && FileLock::heldElsewhere(path)) {
+        m_prompter->showError(this, lang::SaveAsLockedText.text(column).arg(
+                                        QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())));
+        return false;
+    }
     const SaveResult result = m_results->SaveAs(path);
     if (!result) {
-        m_prompter->showError(this, result.errorMessage);
-        return;
+        m_prompter->showError(this, result.detailedMessage());
+        return false;
+    }
+    saved(result);
+    return true;
+}
+
+void TMainForm::saved(const SaveResult &result)
+{
+    if (!result.backupPath.isEmpty()) {
+        m_prompter->showInformation(this, savedWithBackupMessage(m_results->path(), result,
+                                                                 lang::languageColumn(m_preferences.Language)));
     }
     m_history->setClean();
+    // The first save may have made the file's folder, where the lock can now be taken.
+    claimFile(false);
     updateTitle();
     updateModified();
+}
+
+void TMainForm::SaveAs1Click()
+{
+    saveResultsAs();
 }
 
 void TMainForm::OpenFile1Click()
@@ -799,15 +885,8 @@ void TMainForm::OpenFile1Click()
         const Answer answer = m_prompter->askYesNoCancel(this, lang::OpenSaveQuestion.text(column));
         if (answer != Answer::Yes && answer != Answer::No)
             return;
-        if (answer == Answer::Yes) {
-            const SaveResult result = m_results->SaveAll();
-            if (!result) {
-                m_prompter->showError(this, result.errorMessage);
-                return;
-            }
-            m_history->setClean();
-            updateModified();
-        }
+        if (answer == Answer::Yes && !saveResults())
+            return;
     }
     const QString path = m_prompter->chooseFile(
         this, {FileDialogKind::Open, lang::OpenResultsDialog.title.text(column),
@@ -829,9 +908,8 @@ bool TMainForm::openResultsFile(const QString &path, bool undoStep)
         return false;
     }
     const auto load = [&] {
-        m_results->setPath(QFileInfo(path).absoluteFilePath());
         m_tournament.setBoxTexts(stored.boxes);
-        m_results->markSaved();
+        m_results->opened(QFileInfo(path).absoluteFilePath(), stored);
     };
     if (undoStep) {
         const BusyCursor busy;
@@ -841,6 +919,7 @@ bool TMainForm::openResultsFile(const QString &path, bool undoStep)
         m_history->clear();
     }
     m_history->setClean();
+    claimFile(true);
     updateTitle();
     updateModified();
     return true;
@@ -861,15 +940,16 @@ void TMainForm::exportFile(const lang::FileDialogTexts &dialog, const lang::Tril
 }
 
 bool TMainForm::writeOutput(const QString &path, const std::function<QByteArray(QString *error)> &content,
-                            const std::function<QString(const QString &file)> &overResultsMessage)
+                            const std::function<QString(const QString &file)> &overResultsMessage, QWidget *parent)
 {
+    QWidget *const over = parent ? parent : this;
     // Never the results file the output comes from; never a pipe or a device, which would hold the
     // window until a reader comes.
     const files::OutputRules rules{m_results->path(), false};
     const auto refuse = [&](files::Refusal refusal) {
         const int column = lang::languageColumn(m_preferences.Language);
         const QString shown = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-        m_prompter->showError(this, refusal == files::Refusal::ResultsFile ? overResultsMessage(path)
+        m_prompter->showError(over, refusal == files::Refusal::ResultsFile ? overResultsMessage(path)
                                                                            : lang::OutputSpecialFileText.text(column).arg(shown));
         return false;
     };
@@ -879,14 +959,14 @@ bool TMainForm::writeOutput(const QString &path, const std::function<QByteArray(
     QString error;
     const QByteArray bytes = content(&error);
     if (bytes.isEmpty()) {
-        m_prompter->showError(this, files::unableToWriteMessage(path) % u": "_s % error);
+        m_prompter->showError(over, files::unableToWriteMessage(path) % u": "_s % error);
         return false;
     }
     const files::WriteResult written = files::writeOutput(path, bytes, rules);
     if (written.refusal != files::Refusal::None)
         return refuse(written.refusal);
     if (!written) {
-        m_prompter->showError(this, written.detailedMessage());
+        m_prompter->showError(over, written.detailedMessage());
         return false;
     }
     return true;
@@ -927,14 +1007,9 @@ bool TMainForm::confirmExit()
         this, displayLines(m_translator->texts().message(lang::msg::ExitQuestion)));
     if (answer != Answer::Yes && answer != Answer::No)
         return false;
-    if (answer == Answer::Yes) {
-        const SaveResult result = m_results->SaveAll();
-        if (!result) {
-            // Leaving now would lose what the user asked to keep.
-            m_prompter->showError(this, result.errorMessage);
-            return false;
-        }
-    }
+    // Leaving after a save that did not happen would lose what the user asked to keep.
+    if (answer == Answer::Yes && !saveResults())
+        return false;
     if (!trace::TraceEnd())
         m_prompter->showError(this, trace::lastError());
     return true;
@@ -960,10 +1035,15 @@ bool TMainForm::commitSession(const std::function<bool()> &mayAsk)
         m_exitApproved = true; // the windows close with the session: no second question
         return true;
     }
-    // Nobody to ask: keep the results, as Exit with Yes would.
-    const SaveResult result = m_results->SaveAll();
+    // Nobody to ask: keep the results, as Exit with Yes would, but never over a file that another
+    // window holds or that has changed since it was read: then beside it.
+    SaveResult result;
+    if (!m_readOnly)
+        result = m_results->SaveAll();
+    if (m_readOnly || result.changedOnDisk)
+        result = m_results->SaveAs(sideCopyPath(m_results->path()));
     if (!result)
-        qWarning("%s", qUtf8Printable(result.errorMessage));
+        qWarning("%s", qUtf8Printable(result.detailedMessage()));
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "lang/preferences.h"
 #include "lang/translator.h"
 #include "model/tournament.h"
+#include "persistence/filelock.h"
 #include "persistence/resultsfile.h"
 #include "ui/layoutmetrics.h"
 #include "ui/panels.h"
@@ -130,6 +131,10 @@ public:
     // saved results or cannot be read: then nothing changes.
     bool openResultsFile(const QString &path, bool undoStep = true);
 
+    // Whether another window holds the current file, which this one then only reads: Save asks
+    // for another name (or takes the file over once the other window has let it go).
+    bool isReadOnly() const { return m_readOnly; }
+
 Q_SIGNALS:
     // The user confirmed leaving the program (Exit, or the frame's close after the question).
     void exitConfirmed();
@@ -174,13 +179,24 @@ private:
     // results file (`overResultsMessage`) or not a regular file, written whole otherwise, the
     // error box on failure. `content` is made only once the file is accepted.
     bool writeOutput(const QString &path, const std::function<QByteArray(QString *error)> &content,
-                     const std::function<QString(const QString &file)> &overResultsMessage);
+                     const std::function<QString(const QString &file)> &overResultsMessage,
+                     QWidget *parent = nullptr);
     QString dialogFolder() const;
     void GAName1MouseDown(TeamNameLabel *label);
     void GAName1MouseUp(TeamNameLabel *label);
     void ChampionMouseMove();
     // Exit's question and its answers; true when the program may end.
     bool confirmExit();
+    // Save, with what may stand in its way asked or said: a file held by another window, a file
+    // changed on disk, a failure. True once the results are in a file.
+    bool saveResults();
+    // Save As: the dialog, then the save; true once the results are in the chosen file.
+    bool saveResultsAs();
+    // What follows every save that worked.
+    void saved(const SaveResult &result);
+    // Takes the lock of the current file, or finds it held by another window (then read-only,
+    // told when `tell`).
+    void claimFile(bool tell);
     struct Colourable
     {
         QWidget *widget;
@@ -221,6 +237,8 @@ private:
     std::shared_ptr<Prompter> m_prompter;
     std::unique_ptr<EditHistory> m_history;
     QString m_ownResultsPath;  // the user's own results file, the one the window started on
+    FileLock m_lock;           // of the current file, while this window has it
+    bool m_readOnly = false;   // another window holds the current file
     QString m_languageTitle;   // the title the language gives the window
     std::function<QDateTime()> m_clock;
 

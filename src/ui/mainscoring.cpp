@@ -237,6 +237,8 @@ void TMainForm::Scoring1Click()
     m_preferences.Scoring = form.scheme();
     if (m_comparing)
         refreshComparison();
+    // The scheme is kept in the results file: a change is one to save.
+    updateModified();
 }
 
 void TMainForm::ScorePredictions1Click()
@@ -254,15 +256,17 @@ void TMainForm::ScorePredictions1Click()
     {
         const BusyCursor busy;
         const std::vector<scoring::ReadFile> read = scoring::loadResultsFiles(files);
+        const QStringList names = scoring::poolNames(files);
         for (qsizetype i = 0; i < files.size(); ++i) {
             const QString &path = files[i];
-            const QString name = scoring::poolName(path);
+            const QString &name = names[i];
             const scoring::LoadedFile &loaded = read[static_cast<size_t>(i)].loaded;
             for (const QString &message : read[static_cast<size_t>(i)].modelErrors)
                 notes << name % u": "_s % message;
             if (loaded.problem != scoring::LoadProblem::None) {
-                const lang::Trilingual &why = loaded.problem == scoring::LoadProblem::Missing ? lang::PoolMissingTable
-                                                                                              : lang::PoolFirstRunTable;
+                const lang::Trilingual &why = loaded.problem == scoring::LoadProblem::Missing  ? lang::PoolMissingTable
+                                              : loaded.problem == scoring::LoadProblem::TooLarge ? lang::PoolTooLargeTable
+                                                                                                 : lang::PoolFirstRunTable;
                 notes << text(why, language).arg(QDir::toNativeSeparators(path));
                 continue;
             }
@@ -282,8 +286,12 @@ void TMainForm::ScorePredictions1Click()
                     QDir(folder).filePath(text(lang::PoolCsvNameTable, language)), u"SaveDlg"_s});
         if (path.isEmpty())
             return;
-        if (const files::WriteResult written = files::writeFile(path, scoring::poolCsv(pool)); !written)
-            m_prompter->showError(&form, written.errorMessage);
+        writeOutput(path, [&pool](QString *) { return scoring::poolCsv(pool); },
+                    [language](const QString &file) {
+                        return text(lang::ExportOverResultsText, language)
+                            .arg(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()));
+                    },
+                    &form);
     });
     m_prompter->execDialog(form);
 }

@@ -37,6 +37,16 @@ void Prompter::showError(QWidget *parent, const QString &text)
     desktop::messageBox(parent, desktop::MessageKind::Error, text);
 }
 
+void Prompter::showInformation(QWidget *parent, const QString &text)
+{
+    desktop::messageBox(parent, desktop::MessageKind::Information, text);
+}
+
+int Prompter::choose(QWidget *parent, const QString &text, const QStringList &choices, int preferred)
+{
+    return desktop::choiceBox(parent, text, choices, preferred);
+}
+
 int Prompter::execDialog(QDialog &dialog)
 {
     return dialog.exec();

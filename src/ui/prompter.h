@@ -53,6 +53,12 @@ public:
     virtual Answer warnYesNo(QWidget *parent, const QString &text);
     // The error box (OK only).
     virtual void showError(QWidget *parent, const QString &text);
+    // A message to take note of (information icon, OK only).
+    virtual void showInformation(QWidget *parent, const QString &text);
+    // A warning whose answers are `choices` (button texts, "&" marking the access key) and Cancel,
+    // which Escape and closing the box answer. Returns the index of the choice, or -1 for Cancel.
+    // `preferred` is the index of the default button.
+    virtual int choose(QWidget *parent, const QString &text, const QStringList &choices, int preferred);
     // Runs a dialog of the program modally; returns QDialog::Accepted or Rejected.
     virtual int execDialog(QDialog &dialog);
     // The report's print dialog, the platform's, on `printer`: printer (or PDF file), copies, page

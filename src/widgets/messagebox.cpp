@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QPushButton>
 
 using namespace Qt::StringLiterals;
 
@@ -81,6 +82,21 @@ Answer messageBox(QWidget *parent, MessageKind kind, const QString &text)
     case QMessageBox::Ok: return Answer::Ok;
     default: return kind == MessageKind::Warning ? Answer::No : Answer::Cancel;
     }
+}
+
+int choiceBox(QWidget *parent, const QString &text, const QStringList &choices, int preferred)
+{
+    QMessageBox box(QMessageBox::Warning, applicationTitle(), text, QMessageBox::Cancel, parent);
+    box.setObjectName(u"MessageBox"_s);
+    QList<QAbstractButton *> buttons;
+    for (const QString &choice : choices)
+        buttons << box.addButton(choice, QMessageBox::AcceptRole);
+    box.setEscapeButton(QMessageBox::Cancel);
+    if (preferred >= 0 && preferred < buttons.size())
+        box.setDefaultButton(static_cast<QPushButton *>(buttons[preferred]));
+    nameButtons(box);
+    box.exec();
+    return static_cast<int>(buttons.indexOf(box.clickedButton()));
 }
 
 } // namespace pronosto::desktop

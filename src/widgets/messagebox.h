@@ -29,4 +29,8 @@ enum class Answer { Yes, No, Cancel, Ok };
 // Shows a modal message box over `parent` and returns the answer.
 Answer messageBox(QWidget *parent, MessageKind kind, const QString &text);
 
+// A warning with a button for each of `choices` and Cancel; returns the index of the choice, or -1
+// for Cancel (also Escape and closing the box). `preferred` is the default button's index.
+int choiceBox(QWidget *parent, const QString &text, const QStringList &choices, int preferred);
+
 } // namespace pronosto::desktop

@@ -66,6 +66,11 @@ private Q_SLOTS:
     void scoresNothingWithoutPredictions();
     void badCommandLines_data();
     void badCommandLines();
+    void schemesThatCannotBeTakenAreRefused_data();
+    void schemesThatCannotBeTakenAreRefused();
+    void poolNamesTellFilesApart();
+    void aFileTooLargeIsSaidToBe();
+    void csvNamesStayText();
 
 private:
     QString save(const QString &name, const QByteArray &bytes);
@@ -279,8 +284,8 @@ void TestPoolCommands::scoresAgainstAnotherActualAndScheme()
     QByteArray underway = "[PREFERENCES]\nLanguage=1\nFavorite=0\nTimeZone=0\nGMT=x35\nFirstTime=0\n"
                           "[GROUP A]\nGame1=0-1\nGame2=1-2\nGame3=1-1\nGame4=0-0\nGame5=2-0\nGame6=3-3\n";
     const QString actual = save(u"underway.ini"_s, underway);
-    // The scheme of another file's section SCORING; unreadable keys keep their defaults.
-    const QString scheme = save(u"scheme.ini"_s, "[SCORING]\nExact=10\nFinal8Team=x\n");
+    // The scheme of another file's section SCORING; keys it leaves out keep their defaults.
+    const QString scheme = save(u"scheme.ini"_s, "[SCORING]\nExact=10\n");
     const QString zoe = save(u"zoe.ini"_s, m_actual);
     const Run r = run(Program, {u"--score"_s, zoe, u"--actual"_s, actual, u"--scheme"_s, scheme});
     QCOMPARE(r.err, QByteArray());
@@ -324,6 +329,88 @@ void TestPoolCommands::badCommandLines()
     QCOMPARE(r.out, QByteArray());
     QVERIFY2(r.err.startsWith("pronosto: "), r.err.constData());
     QVERIFY(r.err.contains("Usage: "));
+}
+
+void TestPoolCommands::schemesThatCannotBeTakenAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QByteArray>("message"); // after "pronosto: " and the file's path
+    QTest::newRow("no section SCORING")
+        << "[PREFERENCES]\nFirstTime=0\n[SCORES]\nExact=5\n"_ba << " has no section SCORING to take the scoring scheme from.\n"_ba;
+    QTest::newRow("a value that is no number")
+        << "[SCORING]\nExact=10\nFinal8Team=x\n"_ba
+        << ": the value \"x\" of Final8Team in section SCORING is not a whole number of points from 0 to 999.\n"_ba;
+    QTest::newRow("out of range")
+        << "[scoring]\nchampion=1000\n"_ba
+        << ": the value \"1000\" of Champion in section SCORING is not a whole number of points from 0 to 999.\n"_ba;
+    QTest::newRow("negative") << "[SCORING]\nOutcome=-1\n"_ba
+                              << ": the value \"-1\" of Outcome in section SCORING is not a whole number of points from "
+                                 "0 to 999.\n"_ba;
+}
+
+// A scheme the pool cannot take is not replaced by the default without a word: the file and the key
+// are named, and nothing is scored.
+void TestPoolCommands::schemesThatCannotBeTakenAreRefused()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QByteArray, message);
+    const QString scheme = save(u"bad-scheme.ini"_s, content);
+    const Run r = run(Program, {u"--score"_s, save(u"zoe.ini"_s, m_actual), u"--scheme"_s, scheme});
+    QCOMPARE(r.status, 2);
+    QCOMPARE(r.out, QByteArray());
+    QCOMPARE(r.err, "pronosto: " + QDir::toNativeSeparators(scheme).toUtf8() + message);
+}
+
+// Two people who both call their file pred.ini, in folders of their own.
+void TestPoolCommands::poolNamesTellFilesApart()
+{
+    QVERIFY(QDir(m_dir.path()).mkpath(u"ana"_s) && QDir(m_dir.path()).mkpath(u"bob"_s));
+    // Bob has Germany win the final 2-0: the final's outcome is wrong (the exact score's 3 points
+    // lost) and so is the champion (5 lost): 249 - 8 = 241, exact 63, teams 57 - 5 = 52.
+    QByteArray worse = m_actual;
+    worse.replace("[FINAL]\nGame1=0-2\n", "[FINAL]\nGame1=2-0\n");
+    const Run r = run(Program, {u"--score"_s, save(u"ana/pred.ini"_s, m_actual), save(u"bob/pred.ini"_s, worse),
+                                save(u"carl.ini"_s, m_actual)});
+    QCOMPARE(r.status, 0);
+    QCOMPARE(r.err, QByteArray());
+    QCOMPARE(r.out, QByteArray("1  ana/pred  249  64  0  0  57\n"
+                               "1  carl      249  64  0  0  57\n"
+                               "3  bob/pred  241  63  0  0  52\n"));
+}
+
+void TestPoolCommands::aFileTooLargeIsSaidToBe()
+{
+    const QString large = m_dir.filePath(u"large.ini"_s);
+    QFile file(large);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.write(m_actual) == m_actual.size());
+    QVERIFY(file.resize(16 * 1024 * 1024 + 1));
+    file.close();
+    const Run r = run(Program, {u"--score"_s, large, save(u"zoe.ini"_s, m_actual)});
+    QCOMPARE(r.status, 0);
+    QCOMPARE(r.err, "pronosto: " + QDir::toNativeSeparators(large).toUtf8()
+                        + " is larger than 16 MiB, so it cannot be a results file. It is left out.\n");
+    QCOMPARE(r.out, QByteArray("1  zoe  249  64  0  0  57\n"));
+}
+
+// Names a spreadsheet would take for formulas stay text: they keep an apostrophe in front.
+void TestPoolCommands::csvNamesStayText()
+{
+    QStringList files;
+    for (const QString &name : {u"=HYPERLINK(1)"_s, u"+1"_s, u"-2"_s, u"@SUM(A1)"_s, u"plain"_s})
+        files << save(name + u".ini"_s, m_actual);
+    const Run r = run(Program, QStringList{u"--score"_s, u"--csv"_s} + files);
+    QCOMPARE(r.status, 0);
+    const Run parsed =
+        run(u"/usr/bin/python3"_s,
+            {u"-c"_s, u"import csv, io, json, sys\n"
+                      u"rows = list(csv.reader(io.TextIOWrapper(sys.stdin.buffer, encoding='utf-8', newline=''), "
+                      u"strict=True))\n"
+                      u"print(json.dumps([row[1] for row in rows[1:]]))\n"_s},
+            r.out);
+    QCOMPARE(parsed.status, 0);
+    QCOMPARE(QJsonDocument::fromJson(parsed.out).array().toVariantList(),
+             (QVariantList{u"'+1"_s, u"'-2"_s, u"'=HYPERLINK(1)"_s, u"'@SUM(A1)"_s, u"plain"_s}));
 }
 
 QTEST_GUILESS_MAIN(TestPoolCommands)

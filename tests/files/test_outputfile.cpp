@@ -148,6 +148,8 @@ void TestOutputFile::failedWriteKeepsTheOldFile()
     QCOMPARE(result.errorMessage,
         u"Unable to write to "_s + QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
     QVERIFY(result.detailedMessage().startsWith(result.errorMessage));
+    if (how == u"limit"_s)
+        QCOMPARE(result.reason, u"File too large"_s);
     QCOMPARE(entries(dir.path()), before);
     if (how == u"limit"_s || how == u"producer"_s)
         QCOMPARE(readBytes(path), old);

@@ -311,7 +311,7 @@ void TestScoring::poolNames()
 {
     QFETCH(QString, path);
     QFETCH(QString, name);
-    QCOMPARE(scoring::poolName(path), name);
+    QCOMPARE(scoring::poolNames({path}), QStringList{name});
 }
 
 void TestScoring::csvQuotesWhatItMust()

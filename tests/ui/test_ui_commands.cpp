@@ -463,8 +463,9 @@ void TestCommands::saveWritesTheFileAndReportsFailure()
     QVERIFY(QDir().mkdir(f->resultsPath()));
     f->find<QPushButton>(u"SaveButton"_s)->click();
     QCOMPARE(f->prompter->errors.size(), 1);
+    // The usual text first, then why, as the command line says it.
     QCOMPARE(f->prompter->errors.first(),
-             u"Unable to write to "_s + QDir::toNativeSeparators(f->resultsPath()));
+             u"Unable to write to "_s + QDir::toNativeSeparators(f->resultsPath()) + u": it is a folder"_s);
 }
 
 void TestCommands::clearAllAsksFirst()
@@ -839,7 +840,8 @@ void TestCommands::saveOnAFullDiskKeepsTheFile()
         QVERIFY(full.isActive());
         f->find<QPushButton>(u"SaveButton"_s)->click();
     }
-    QCOMPARE(f->prompter->errors, QStringList{u"Unable to write to "_s + QDir::toNativeSeparators(f->resultsPath())});
+    QCOMPARE(f->prompter->errors,
+             QStringList{u"Unable to write to "_s + QDir::toNativeSeparators(f->resultsPath()) + u": File too large"_s});
     QCOMPARE(readFile(f->resultsPath()), old);
     QVERIFY(form.results().isDirty());
 }

@@ -307,9 +307,11 @@ void TestFiles::saveAsFailureKeepsTheCurrentFile()
     f->prompter->fileNames = {taken, f->dir.filePath(u"missing/new.ini"_s)};
     form.SaveAs1Click();
     form.SaveAs1Click();
+    // Each says why, as the command line does.
     QCOMPARE(f->prompter->errors,
-             (QStringList{u"Unable to write to "_s + QDir::toNativeSeparators(taken),
-                          u"Unable to write to "_s + QDir::toNativeSeparators(f->dir.filePath(u"missing/new.ini"_s))}));
+             (QStringList{u"Unable to write to "_s + QDir::toNativeSeparators(taken) + u": it is a folder"_s,
+                          u"Unable to write to "_s + QDir::toNativeSeparators(f->dir.filePath(u"missing/new.ini"_s))
+                              + u": No such file or directory"_s}));
     QCOMPARE(form.results().path(), f->resultsPath());
     QVERIFY(form.isWindowModified());
     QVERIFY(!QFile::exists(f->dir.filePath(u"missing"_s)));

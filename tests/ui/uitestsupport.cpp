@@ -33,6 +33,18 @@ void ScriptedPrompter::showError(QWidget *, const QString &text)
     errors << text;
 }
 
+void ScriptedPrompter::showInformation(QWidget *, const QString &text)
+{
+    infos << text;
+}
+
+int ScriptedPrompter::choose(QWidget *, const QString &text, const QStringList &offered, int)
+{
+    questions << text;
+    choiceOffers << offered;
+    return choices.isEmpty() ? -1 : choices.takeFirst();
+}
+
 int ScriptedPrompter::execDialog(QDialog &dialog)
 {
     dialogsRun << dialog.objectName();

@@ -26,6 +26,10 @@ public:
     QList<Answer> answers;
     QStringList questions; // the texts of every question and warning, in order
     QStringList errors;    // the texts of every error box
+    QStringList infos;     // the texts of every information box
+    // Next answers of choose(): the index of a choice, or -1 for Cancel; none left is Cancel.
+    QList<int> choices;
+    QList<QStringList> choiceOffers; // the choices each question offered (its text is in `questions`)
     // Runs a modal dialog: gets the dialog (already shown) and returns its result. Without a
     // handler the dialog is rejected.
     std::function<int(QDialog &)> dialogHandler;
@@ -45,6 +49,8 @@ public:
     Answer askYesNoCancel(QWidget *parent, const QString &text) override;
     Answer warnYesNo(QWidget *parent, const QString &text) override;
     void showError(QWidget *parent, const QString &text) override;
+    void showInformation(QWidget *parent, const QString &text) override;
+    int choose(QWidget *parent, const QString &text, const QStringList &choices, int preferred) override;
     int execDialog(QDialog &dialog) override;
     // Names the scripted choice's printer on `printer` (when it names one), as the dialog would.
     std::optional<PrintChoice> choosePrinter(QWidget *parent, QPrinter &printer, const PrintChoice &last) override;
