@@ -10,6 +10,7 @@
 #include "model/tournament.h"
 #include "lang/filetexts.h"
 #include "outputs/calendar.h"
+#include "outputs/printable.h"
 #include "outputs/report.h"
 #include "outputs/schedule.h"
 #include "persistence/resultsfile.h"
@@ -55,8 +56,9 @@ int loadResults(LoadedState &state, const QString &path)
         printError(u"no results file at %1; start Pronosto and save to create one."_s.arg(shown(path)));
         return ExitUsage;
     }
-    QObject::connect(&state.tournament, &Tournament::errorRaised, &state.tournament,
-                     [](const QString &message) { writeTo(stderr, message + u'\n'); });
+    QObject::connect(&state.tournament, &Tournament::errorRaised, &state.tournament, [](const QString &message) {
+        writeTo(stderr, outputs::printableText(message, u"\n") + u'\n');
+    });
     ResultsFile file(state.translator);
     file.setPath(path);
     file.setOnlyRead(true);
@@ -261,7 +263,8 @@ int runScore(const CommandLine &command)
 
 void printError(const QString &text)
 {
-    writeTo(stderr, u"pronosto: "_s + text + u'\n');
+    // Messages quote what files hold: a terminal gets them as text.
+    writeTo(stderr, u"pronosto: "_s + outputs::printableText(text, u"\n") + u'\n');
 }
 
 void setApplicationIdentity()

@@ -550,9 +550,9 @@ SaveResult ResultsFile::SaveAll(bool overwriteChanges)
         return failure(path, *why);
 
     // Someone else wrote the file since it was read or saved here: their change is not lost
-    // without the user's word.
+    // without the user's word. (A file removed since holds nothing to lose.)
     const DiskState now = DiskState::of(existed ? &existing : nullptr);
-    if (!overwriteChanges && m_document.disk.known && !(now == m_document.disk)) {
+    if (!overwriteChanges && m_document.disk.known && existed && !(now == m_document.disk)) {
         SaveResult changed;
         changed.ok = false;
         changed.changedOnDisk = true;

@@ -73,6 +73,8 @@ Answer messageBox(QWidget *parent, MessageKind kind, const QString &text)
     }
     QMessageBox box(iconOf(kind), applicationTitle(), text, buttons, parent);
     box.setObjectName(u"MessageBox"_s);
+    // Messages quote what files hold ("'<b>1' is not a valid integer value"): shown as written.
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(defaultButton);
     box.setEscapeButton(escapeButton);
     nameButtons(box);
@@ -88,6 +90,7 @@ int choiceBox(QWidget *parent, const QString &text, const QStringList &choices, 
 {
     QMessageBox box(QMessageBox::Warning, applicationTitle(), text, QMessageBox::Cancel, parent);
     box.setObjectName(u"MessageBox"_s);
+    box.setTextFormat(Qt::PlainText);
     QList<QAbstractButton *> buttons;
     for (const QString &choice : choices)
         buttons << box.addButton(choice, QMessageBox::AcceptRole);

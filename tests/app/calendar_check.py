@@ -25,6 +25,11 @@ def main(path, expected):
     if b"\n" in raw.replace(b"\r\n", b""):
         problems.append("a line ends without CR")
     for number, line in enumerate(lines[:-1], 1):
+        # CONTROL (RFC 5545, 3.1): no octet below 0x20 but HTAB, and no DEL, anywhere in a line.
+        if any((octet < 0x20 and octet != 0x09) or octet == 0x7F for octet in line):
+            problems.append("line %d holds a control character" % number)
+        if any(0x80 <= ord(c) <= 0x9F for c in line.decode("utf-8", "replace")):
+            problems.append("line %d holds a C1 control character" % number)
         if len(line) > 75:
             problems.append("line %d has %d octets" % (number, len(line)))
         try:

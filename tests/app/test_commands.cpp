@@ -58,6 +58,7 @@ private Q_SLOTS:
     void reportOnAFullDiskKeepsTheOldFile_data();
     void reportOnAFullDiskKeepsTheOldFile();
     void longBadValuesAndOversizedFiles();
+    void controlCharactersNeverReachTheTerminal();
 
 private:
     Run run(const QStringList &arguments);
@@ -394,6 +395,37 @@ void TestCommands::longBadValuesAndOversizedFiles()
                               + " is larger than 16 MiB, so it cannot be a results file: it was not read and will "
                                 "not be written over.\n");
     QCOMPARE(QFileInfo(results).size(), huge.size());
+}
+
+// Whatever a hand-edited or hostile file puts in a box, the report and the messages print as text:
+// an escape sequence would clear or retitle the user's terminal, a NUL or a bell confuse it.
+void TestCommands::controlCharactersNeverReachTheTerminal()
+{
+    QTemporaryDir dir;
+    const QString results = dir.filePath(u"Pronosto.ini"_s);
+    QByteArray bytes = readBytes(dataFile(u"results_complete.ini"_s));
+    // The final's boxes take their text whole; the penalty boxes too.
+    bytes.replace("[FINAL]\nGame1=0-2\nGame1Apk=\nGame1Bpk=\n",
+                  QByteArray("[FINAL]\nGame1=\x1b]0;owned\x07\x1b[2J0-2\nGame1Apk=\x08\x7f\xc2\x9b\nGame1Bpk=\x01\n"));
+    QVERIFY(writeBytes(results, bytes));
+    const Run r = run({u"--report"_s, u"--results"_s, results});
+    QCOMPARE(r.status, 0);
+    const auto controls = [](const QByteArray &text) {
+        QByteArray found;
+        const QString decoded = QString::fromUtf8(text);
+        for (const QChar c : decoded) {
+            if (c.category() == QChar::Other_Control && c != u'\r' && c != u'\n')
+                found += QByteArray::number(c.unicode(), 16) + ' ';
+        }
+        return found;
+    };
+    QCOMPARE(controls(r.out), QByteArray());
+    QCOMPARE(controls(r.err), QByteArray());
+    QCOMPARE(r.out.count("\r\n"), 193);
+    QVERIFY2(r.out.contains("?]0;owned??[2J0 - 2"), r.out.constData());
+    // The model's messages show such a character as U+FFFD.
+    QVERIFY2(r.err.contains(u"'\uFFFD]0;owned\uFFFD\uFFFD[2J0' is not a valid integer value"_s.toUtf8()),
+             r.err.constData());
 }
 
 QTEST_GUILESS_MAIN(TestCommands)

@@ -64,33 +64,49 @@ private Q_SLOTS:
 
 void TestExports::calendarParsesWithIcalendar_data()
 {
-    QTest::addColumn<bool>("french");
+    QTest::addColumn<QString>("kind");
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("English, half played")
-        << false
+        << u"half"_s
         << QStringList{u"1|2002-05-31T11:30|Match 1: France - Senegal|France 0 - 1 Senegal"_s,
                        u"2|2002-06-01T06:30|Match 2: Ireland - Cameroon"_s,
                        u"52|2002-06-16T11:30|Match 52: Spain - Ireland|(pen. 3-2)"_s,
                        u"64|2002-06-30T11:00|Match 64: 1-61 - 1-62"_s};
     QTest::newRow("French, long final")
-        << true
+        << u"french"_s
         << QStringList{u"1|2002-05-31T11:30|Match 1: France - Sénégal|Groupe A"_s,
                        u"2|2002-06-01T06:30|Match 2: Eire - Cameroun"_s,
                        u"64|2002-06-30T11:00|Match 64: Allemagne - Brésil|Allemagne 0 - "_s + QString(60, u'0')
                            + u"2 Brésil"_s};
+    // Control characters in the final's boxes: TEXT takes none of them (RFC 5545, 3.3.11).
+    QTest::newRow("control characters in the boxes")
+        << u"controls"_s
+        << QStringList{u"52|2002-06-16T11:30|Match 52: Spain - Ireland|Spain 1 - 1 Ireland (pen. 3?-2?)"_s,
+                       u"64|2002-06-30T11:00|Match 64: 1-61 - 1-62|?]0;owned??[2J0 - 2"_s};
 }
 
 void TestExports::calendarParsesWithIcalendar()
 {
-    QFETCH(bool, french);
+    QFETCH(QString, kind);
     QFETCH(QStringList, expected);
     if (!QFile::exists(DebianPython))
         QSKIP("Debian's /usr/bin/python3 is not installed");
     QTemporaryDir dir;
-    const QString results = french ? longFrenchResults(dir) : dataFile(u"results_midtournament_en.ini"_s);
+    const bool french = kind == u"french"_s;
+    QString results = french ? longFrenchResults(dir) : dataFile(u"results_midtournament_en.ini"_s);
+    if (kind == u"controls"_s) {
+        results = dir.filePath(u"Pronosto.ini"_s);
+        QByteArray bytes = readBytes(dataFile(u"results_complete.ini"_s));
+        bytes.replace("[FINAL]\nGame1=0-2\nGame1Apk=\nGame1Bpk=\n",
+                      "[FINAL]\nGame1=\x1b]0;owned\x07\x1b[2J0-2\nGame1Apk=\nGame1Bpk=\n");
+        // The penalty boxes take their text whole: a DEL and a C1 control after the digits.
+        bytes.replace("Game4Apk=3\nGame4Bpk=2\n", "Game4Apk=3\x7f\nGame4Bpk=2\xc2\x9b\n");
+        QVERIFY(writeBytes(results, bytes));
+    }
     const QString out = dir.filePath(u"Pronosto.ics"_s);
     const Run r = runProgram(Program, {u"--ics"_s, out, u"--results"_s, results});
-    QCOMPARE(r.err, QByteArray());
+    if (kind != u"controls"_s) // there, the model tells of the boxes that hold no number
+        QCOMPARE(r.err, QByteArray());
     QCOMPARE(r.status, 0);
     if (french)
         QVERIFY(readBytes(out).contains("\r\n "));

@@ -172,6 +172,11 @@ private Q_SLOTS:
     void longBadValuesAreToldOnceAndShort();
     void fileOverTheLimitIsNeitherReadNorReplaced_data();
     void fileOverTheLimitIsNeitherReadNorReplaced();
+    void whatCouldNotBeReadIsNamedAndKept_data();
+    void whatCouldNotBeReadIsNamedAndKept();
+    void resultsNeverSavedAreKeptByTheFirstSave();
+    void aFileChangedOnDiskIsNotSavedOver();
+    void anotherPersonsFileKeepsItsPreferences();
 };
 
 void TestResultsFile::savesTheSampleTextExactly()
@@ -907,6 +912,209 @@ void TestResultsFile::fileOverTheLimitIsNeitherReadNorReplaced()
     QCOMPARE(QFileInfo(path).size(), size);
     QCOMPARE(readBytes(path), bytes);
     QCOMPARE(folderEntries(dir.path()), QStringList{u"Pronosto.ini"_s});
+}
+
+void TestResultsFile::whatCouldNotBeReadIsNamedAndKept_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("lines"); // as the message lists them
+    // "\0[GROUP B]" is no section header: group B's six scores stay in group A, where their keys
+    // are given already.
+    QTest::newRow("NUL before [GROUP B]")
+        << u"nul-byte.ini"_s
+        << QStringList{u"line 14: \"\u2400[GROUP B]\" is neither a section, an entry nor a comment"_s,
+                       u"line 15: \"Game1=2-2\" repeats a key of section GROUP A"_s,
+                       u"line 16: \"Game2=3-1\" repeats a key of section GROUP A"_s,
+                       u"line 17: \"Game3=3-1\" repeats a key of section GROUP A"_s,
+                       u"line 18: \"Game4=1-0\" repeats a key of section GROUP A"_s,
+                       u"line 19: \"Game5=2-3\" repeats a key of section GROUP A"_s,
+                       u"line 20: \"Game6=1-3\" repeats a key of section GROUP A"_s};
+    QTest::newRow("[note without its bracket after [GROUP B]")
+        << u"unterminated-in-group-b.ini"_s
+        << QStringList{u"line 15: \"[note\" is neither a section, an entry nor a comment"_s};
+    QTest::newRow("CR line ends, [FINALd")
+        << u"unterminated-section-cr-only.ini"_s
+        << QStringList{u"line 36: \"Ga[THIRD]me1=1-1\" is not an entry of section GROUP E"_s,
+                       u"line 112: \"[FINALd\" is neither a section, an entry nor a comment"_s,
+                       u"line 113: \"Game1=0-2\" repeats a key of section THIRD"_s,
+                       u"line 114: \"Game1Apk=\" repeats a key of section THIRD"_s,
+                       u"line 115: \"Game1Bpk=\" repeats a key of section THIRD"_s};
+}
+
+// A file that did not read cleanly: the message names each line that was not taken in, the first
+// save keeps the file as it was beside it (and says so, with the lines again), and later saves,
+// over a file that now reads cleanly, keep nothing more.
+void TestResultsFile::whatCouldNotBeReadIsNamedAndKept()
+{
+    QFETCH(QString, file);
+    QFETCH(QStringList, lines);
+    QTemporaryDir dir;
+    const QString path = writableCopy(dir, caseFile(file));
+    const QByteArray original = readBytes(path);
+    Harness h(path);
+    QStringList told;
+    h.file.setErrorReporter([&told](const QString &message) { told << message; });
+    QCOMPARE(h.file.ReadAll(), ReadOutcome::Loaded);
+    const QString backup = path + u".bak"_s;
+    QCOMPARE(told, QStringList{u"Some lines of %1 could not be read, so what they hold is not in the boxes:\n"_s.arg(path)
+                               + lines.join(u'\n') + u"\nThe first save keeps the file as it is now in %1."_s.arg(backup)});
+    QCOMPARE(h.file.readProblems().size(), size_t(lines.size()));
+
+    const SaveResult first = h.file.SaveAll();
+    QVERIFY(first);
+    QCOMPARE(first.backupPath, backup);
+    QCOMPARE(readBytes(backup), original);
+    QCOMPARE(savedWithBackupMessage(path, first, 0),
+             u"%1 is saved. These lines of it could not be read and are not in it now:\n"_s.arg(path) + lines.join(u'\n')
+                 + u"\nThe file as it was is kept in %1."_s.arg(backup));
+    QCOMPARE(folderEntries(dir.path()), (QStringList{u"Pronosto.ini"_s, u"Pronosto.ini.bak"_s}));
+
+    // Once saved the file reads cleanly: no message, and the next save keeps no second copy.
+    const QByteArray saved = readBytes(path);
+    Harness again(path);
+    told.clear();
+    again.file.setErrorReporter([&told](const QString &message) { told << message; });
+    QCOMPARE(again.file.ReadAll(), ReadOutcome::Loaded);
+    QCOMPARE(told, QStringList());
+    const SaveResult second = h.file.SaveAll();
+    QVERIFY(second);
+    QVERIFY(second.backupPath.isEmpty());
+    QCOMPARE(readBytes(path), saved);
+    QCOMPARE(readBytes(backup), original);
+    QCOMPARE(folderEntries(dir.path()), (QStringList{u"Pronosto.ini"_s, u"Pronosto.ini.bak"_s}));
+
+    // A backup already there is never replaced: the next one takes the next free name.
+    QVERIFY(writeBytes(path, original));
+    Harness third(path);
+    QCOMPARE(third.file.ReadAll(), ReadOutcome::Loaded);
+    QCOMPARE(third.file.SaveAll().backupPath, path + u".2.bak"_s);
+    QCOMPARE(readBytes(backup), original);
+    QCOMPARE(readBytes(path + u".2.bak"_s), original);
+}
+
+// Results in a file whose FirstTime line was lost read as a first run; the first save, which
+// writes the boxes as they stand, keeps them beside it and says so.
+void TestResultsFile::resultsNeverSavedAreKeptByTheFirstSave()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"Pronosto.ini"_s);
+    QByteArray complete = readBytes(dataFile(u"results_complete.ini"_s));
+    complete.replace("FirstTime=0", QByteArray("\0FirstTime=0", 12));
+    QVERIFY(writeBytes(path, complete));
+    Harness h(path);
+    QStringList told;
+    h.file.setErrorReporter([&told](const QString &message) { told << message; });
+    int dialogs = 0;
+    h.file.setPreferencesDialog([&dialogs] { ++dialogs; });
+    QCOMPARE(h.file.ReadAll(), ReadOutcome::FirstRun);
+    QCOMPARE(dialogs, 1);
+    QCOMPARE(told, QStringList{u"%1 holds results, but its section PREFERENCES has no FirstTime=0: it reads as a file "
+                               u"never saved by Pronosto, so its results are not in the boxes.\nThe first save keeps "
+                               u"the file as it is now in %1.bak."_s.arg(path)});
+    const SaveResult saved = h.file.SaveAll();
+    QVERIFY(saved);
+    QCOMPARE(readBytes(path + u".bak"_s), complete);
+    QCOMPARE(savedWithBackupMessage(path, saved, 2),
+             u"%1 est sauvegardé. Les résultats qu'il contenait avant n'y sont plus; le fichier tel qu'il était est "
+             u"conservé dans %1.bak."_s.arg(path));
+
+    // A first run on a file that holds no results has nothing to keep.
+    QTemporaryDir empty;
+    const QString fresh = empty.filePath(u"Pronosto.ini"_s);
+    QVERIFY(writeBytes(fresh, "[PREFERENCES]\nLanguage=1\n"));
+    Harness first(fresh);
+    first.file.setPreferencesDialog([] {});
+    QCOMPARE(first.file.ReadAll(), ReadOutcome::FirstRun);
+    QVERIFY(first.file.readProblems().empty());
+    QVERIFY(first.file.SaveAll().backupPath.isEmpty());
+    QCOMPARE(folderEntries(empty.path()), QStringList{u"Pronosto.ini"_s});
+}
+
+// Another window or program wrote the file after it was read: saving over it is refused until
+// asked for, then done; a file that has only been touched (same content) is saved as usual.
+void TestResultsFile::aFileChangedOnDiskIsNotSavedOver()
+{
+    QTemporaryDir dir;
+    const QString path = writableCopy(dir, dataFile(u"results_complete.ini"_s));
+    Harness h(path);
+    QCOMPARE(h.file.ReadAll(), ReadOutcome::Loaded);
+    h.tournament.setGroupScore(0, 1, 1, u"5"_s);
+
+    {
+        // Only touched: the same content at another time loses nothing.
+        QFile touched(path);
+        QVERIFY(touched.open(QIODevice::ReadWrite));
+        QVERIFY(touched.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    }
+    const SaveResult touchedSave = h.file.SaveAll();
+    QVERIFY2(touchedSave, qPrintable(touchedSave.detailedMessage()));
+
+    QByteArray theirs = readBytes(path);
+    theirs.replace("[GROUP H]\nGame1=2-2", "[GROUP H]\nGame1=0-0");
+    QVERIFY(writeBytes(path, theirs));
+    h.tournament.setGroupScore(0, 1, 1, u"6"_s);
+    const SaveResult refused = h.file.SaveAll();
+    QVERIFY(!refused);
+    QVERIFY(refused.changedOnDisk);
+    QCOMPARE(readBytes(path), theirs);
+    QVERIFY(h.file.isDirty());
+    QVERIFY(h.file.SaveAll(true));
+    QVERIFY(readBytes(path).contains("[GROUP A]\nGame1=6-"));
+    QVERIFY(readBytes(path).contains("[GROUP H]\nGame1=2-2"));
+
+    // Gone since: saving makes it again, nothing to lose.
+    QVERIFY(QFile::remove(path));
+    QVERIFY(h.file.SaveAll());
+    // Made since by someone else where there was none at the first run: asked too.
+    QTemporaryDir other;
+    const QString fresh = other.filePath(u"Pronosto.ini"_s);
+    Harness first(fresh);
+    first.file.setPreferencesDialog([] {});
+    QCOMPARE(first.file.ReadAll(), ReadOutcome::FirstRun);
+    QVERIFY(writeBytes(fresh, theirs));
+    QVERIFY(first.file.SaveAll().changedOnDisk);
+    QCOMPARE(readBytes(fresh), theirs);
+}
+
+// Opening a friend's file and saving it without a change leaves it byte for byte: their language,
+// favourite, time zone and scoring stay theirs. A change of the preferences while it is open is the
+// user's, and is saved.
+void TestResultsFile::anotherPersonsFileKeepsItsPreferences()
+{
+    QTemporaryDir dir;
+    const QString mine = writableCopy(dir, dataFile(u"results_complete.ini"_s));
+    const QString friends = dir.filePath(u"friend.ini"_s);
+    QByteArray theirs = readBytes(dataFile(u"results_midtournament_fr.ini"_s));
+    theirs += "[SCORING]\nExact=5\nGoalDifference=2\nOutcome=1\nFinal8Team=1\nFinal4Team=2\nFinal2Team=3\n"
+              "FinalTeam=4\nChampion=9\n";
+    QVERIFY(writeBytes(friends, theirs));
+
+    Harness h(mine);
+    QCOMPARE(h.file.ReadAll(), ReadOutcome::Loaded);
+    const StoredBoxes stored = ResultsFile::ReadBoxes(friends);
+    QCOMPARE(stored.outcome, StoredBoxes::Read);
+    QCOMPARE(stored.preferences.language, 2);
+    QCOMPARE(stored.preferences.scoring.Champion, 9);
+    h.tournament.setBoxTexts(stored.boxes);
+    h.file.opened(friends, stored);
+    QCOMPARE(h.preferences.Language, 0); // the user's own, still
+    QVERIFY(!h.file.isDirty());
+    QVERIFY(h.file.SaveAll());
+    QCOMPARE(readBytes(friends), theirs);
+
+    // The user changes a preference while the friend's file is open: the file takes the user's.
+    h.preferences.Favorite = 7;
+    QVERIFY(h.file.isDirty());
+    QVERIFY(h.file.SaveAll());
+    QVERIFY(!h.file.isDirty());
+    const QByteArray saved = readBytes(friends);
+    QVERIFY(saved.contains("[PREFERENCES]\nLanguage=0\nFavorite=7\n"));
+    QVERIFY(!saved.contains("[SCORING]"));
+    // A change undone before saving is none.
+    h.preferences.Scoring.Exact = 4;
+    QVERIFY(h.file.isDirty());
+    h.preferences.Scoring.Exact = 3;
+    QVERIFY(!h.file.isDirty());
 }
 
 QTEST_GUILESS_MAIN(TestResultsFile)

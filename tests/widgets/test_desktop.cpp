@@ -60,6 +60,7 @@ struct SeenBox
     QString text;
     QStringList buttons; // as shown, access keys left out, in the box's order
     QString defaultButton;
+    Qt::TextFormat format = Qt::AutoText;
 };
 
 // Runs `show` while a timer reads the message box it opens and answers it with Escape.
@@ -75,6 +76,7 @@ SeenBox readNextBox(Show show)
         timer.stop();
         seen.title = box->windowTitle();
         seen.text = box->text();
+        seen.format = box->textFormat();
         for (QAbstractButton *button : box->findChild<QDialogButtonBox *>()->buttons())
             seen.buttons << button->text().remove(u'&');
         std::sort(seen.buttons.begin(), seen.buttons.end());
@@ -136,6 +138,24 @@ private Q_SLOTS:
         QCOMPARE(seen.buttons, sorted(buttons));
         QCOMPARE(seen.defaultButton, defaultButton);
         QCOMPARE(int(answer), escape);
+    }
+
+    // A question with answers of its own and Cancel; the text, which may quote a file, is shown
+    // as written, never as markup.
+    void choicesAndCancel()
+    {
+        int answer = 0;
+        const SeenBox seen = readNextBox([&] {
+            answer = desktop::choiceBox(nullptr, u"'<b>1</b>' changed"_s, {u"&Overwrite"_s, u"Save &As..."_s}, 1);
+        });
+        QCOMPARE(seen.title, u"Pronosto - Korea/Japan"_s);
+        QCOMPARE(seen.text, u"'<b>1</b>' changed"_s);
+        QCOMPARE(seen.format, Qt::PlainText);
+        QCOMPARE(seen.buttons, sorted({u"Overwrite"_s, u"Save As..."_s, u"Cancel"_s}));
+        QCOMPARE(seen.defaultButton, u"Save As..."_s);
+        QCOMPARE(answer, -1);
+        const SeenBox error = readNextBox([] { desktop::messageBox(nullptr, desktop::MessageKind::Error, u"<i>x</i>"_s); });
+        QCOMPARE(error.format, Qt::PlainText);
     }
 
     void secondaryWindowsBoxesToo()
