@@ -2,21 +2,34 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Fuzz target over everything a results file reaches: reading it (ReadAll), the report and the
-// schedule made from what was read, and saving over it. Properties checked on every input:
-// - the report has its 193 lines and the schedule its 64;
-// - a second save over the first save's bytes writes the same bytes;
-// - every section the program does not own keeps its entries and other lines, in order.
+// Fuzz target over everything a results file reaches: reading it (ReadAll) with what it could not
+// take in, the report, the schedule and the calendar made from what was read, saving over it, and
+// the lock beside it (its content is read to find whether its holder still runs). Properties
+// checked on every input:
+// - the report has its 193 lines and the schedule its 64, and neither the report nor the calendar
+//   holds a control character (but the calendar's line ends and tabs);
+// - the message of what could not be read names lines of the input, and holds no control character
+//   but its line breaks;
+// - a second save over the first save's bytes writes the same bytes, and the second reading of a
+//   save finds nothing it could not take in;
+// - every section the program does not own keeps its entries and other lines, in order;
+// - a lock file of any content is taken or said to be held, never a crash; taken, it is released.
 
 #include "lang/kickoff.h"
 #include "lang/translator.h"
 #include "model/tournament.h"
+#include "outputs/calendar.h"
 #include "outputs/report.h"
 #include "outputs/schedule.h"
+#include "persistence/filelock.h"
 #include "persistence/resultsfile.h"
 
 #include <QByteArray>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QLocale>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdint>
@@ -127,23 +140,85 @@ Foreign foreignSections(const QByteArray &bytes)
     return out;
 }
 
+bool holdsControls(const QString &text, QStringView allowed)
+{
+    for (const QChar c : text) {
+        if (c.category() == QChar::Other_Control && !allowed.contains(c))
+            return true;
+    }
+    return false;
+}
+
+int lineCount(const QByteArray &bytes)
+{
+    int lines = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n')))
+            ++lines;
+    }
+    return lines + 1;
+}
+
+// The lock beside a results file, its content the input's first bytes.
+void checkLock(const QByteArray &input)
+{
+    static QTemporaryDir folder;
+    const QString results = folder.filePath(QStringLiteral("Pronosto.ini"));
+    QFile lockFile(FileLock::lockPathOf(results));
+    if (!lockFile.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    lockFile.write(input.left(256));
+    lockFile.close();
+    FileLock::heldElsewhere(results);
+    FileLock lock;
+    const FileLock::Outcome outcome = lock.acquire(results);
+    if (outcome == FileLock::Outcome::Held) {
+        lock.release();
+        require(!QFile::exists(FileLock::lockPathOf(results)), "a lock released is gone");
+    }
+    QFile::remove(FileLock::lockPathOf(results));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, size_t size)
 {
     const QByteArray input(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
     State state;
+    QStringList told;
+    state.file.setErrorReporter([&told](const QString &message) { told << message; });
     state.file.ReadAll(input);
 
-    require(outputs::ReportLines(state.tournament, state.preferences, state.view).size() == outputs::ReportLineCount,
-            "the report has 193 lines");
+    const QStringList report = outputs::ReportLines(state.tournament, state.preferences, state.view);
+    require(report.size() == outputs::ReportLineCount, "the report has 193 lines");
+    for (const QString &line : report)
+        require(!holdsControls(line, {}), "the report holds no control character");
     require(outputs::ScheduleLines(state.tournament, state.preferences, state.translator.dateTimeForms()).size()
                 == outputs::ScheduleCount,
             "the schedule has 64 lines");
+    const QByteArray calendar =
+        outputs::CalendarBytes(state.tournament, state.preferences, state.translator.texts(), state.view,
+                               QDateTime(QDate(2002, 5, 31), QTime(0, 0), Qt::UTC));
+    require(!holdsControls(QString::fromUtf8(calendar).remove(QStringLiteral("\r\n")), u"\t"),
+            "the calendar holds no control character");
+
+    const int lines = lineCount(input);
+    for (const ReadProblem &problem : state.file.readProblems())
+        require(problem.kind == ReadProblem::NeverSaved || (problem.line >= 1 && problem.line <= lines),
+                "a problem names a line of the input");
+    for (const QString &message : std::as_const(told))
+        require(!holdsControls(message, u"\n"), "a message holds no control character");
 
     const QByteArray first = state.file.fileContent(input);
     const QByteArray second = state.file.fileContent(first);
     require(first == second, "a second save writes the same bytes");
     require(foreignSections(input) == foreignSections(first), "sections not owned keep every line");
+    if (!state.preferences.FirstTime) {
+        State again;
+        again.file.ReadAll(first);
+        require(again.file.readProblems().empty(), "a save reads back cleanly");
+    }
+
+    checkLock(input);
     return 0;
 }

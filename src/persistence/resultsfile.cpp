@@ -195,9 +195,13 @@ QString problemLines(const ReadProblems &problems, int column)
             continue;
         if (listed++ == ListedProblems)
             break;
-        const QString third = p.kind == ReadProblem::BadScheme ? QString::number(MaxSchemePoints) : p.section;
-        lines << lang::ReadProblemTexts[static_cast<size_t>(p.kind)].text(column).arg(
-            QString::number(p.line), shownLine(p.text), third);
+        const QString pattern = lang::ReadProblemTexts[static_cast<size_t>(p.kind)].text(column);
+        const QString number = QString::number(p.line);
+        if (p.kind == ReadProblem::NotUnderstood)
+            lines << pattern.arg(number, shownLine(p.text));
+        else
+            lines << pattern.arg(number, shownLine(p.text),
+                                 p.kind == ReadProblem::BadScheme ? QString::number(MaxSchemePoints) : p.section);
     }
     const auto shown = std::count_if(problems.begin(), problems.end(),
                                      [](const ReadProblem &p) { return p.kind != ReadProblem::NeverSaved; });
