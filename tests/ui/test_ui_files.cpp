@@ -56,6 +56,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void openTakesTheBoxesAndKeepsThePreferences();
+    void undoAfterOpeningACopyOfYourOwnFile();
     void openAsksToSaveFirst_data();
     void openAsksToSaveFirst();
     void openRefusesWhatItCannotLoad_data();
@@ -129,6 +130,41 @@ void TestFiles::openTakesTheBoxesAndKeepsThePreferences()
     action(u"Redo1"_s)->trigger();
     QCOMPARE(form.tournament().boxTexts(), boxesOf(friends));
     QCOMPARE(shownTitle(form), u"Pronosto - South Korea/Japan - friend.ini"_s);
+}
+
+// A copy holds the very same scores, so only the file changes: that is still one step, and undoing
+// it makes Save write the user's own file again, not the copy.
+void TestFiles::undoAfterOpeningACopyOfYourOwnFile()
+{
+    f->writeCompleteTournament();
+    const QString copy = f->dir.filePath(u"copy.ini"_s);
+    QVERIFY(QFile::copy(f->resultsPath(), copy));
+    TMainForm &form = f->build();
+    const BoxTexts own = form.tournament().boxTexts();
+    QVERIFY(!action(u"Undo1"_s)->isEnabled());
+    f->prompter->fileNames = {copy};
+    action(u"OpenFile1"_s)->trigger();
+    QCOMPARE(form.results().path(), copy);
+    QCOMPARE(form.tournament().boxTexts(), own);
+    QCOMPARE(shownTitle(form), u"Pronosto - South Korea/Japan - copy.ini"_s);
+    QVERIFY(action(u"Undo1"_s)->isEnabled());
+
+    action(u"Undo1"_s)->trigger();
+    QCOMPARE(form.results().path(), f->resultsPath());
+    QCOMPARE(form.tournament().boxTexts(), own);
+    QCOMPARE(shownTitle(form), u"Pronosto - South Korea/Japan"_s);
+    QVERIFY(!form.isWindowModified());
+    QVERIFY(!action(u"Undo1"_s)->isEnabled());
+    action(u"Redo1"_s)->trigger();
+    QCOMPARE(form.results().path(), copy);
+    action(u"Undo1"_s)->trigger();
+    QCOMPARE(form.results().path(), f->resultsPath());
+    const QByteArray copyBytes = readBytes(copy);
+    f->type(u"GH11"_s, u"4"_s);
+    form.SaveButtonClick();
+    QCOMPARE(boxesOf(f->resultsPath()).groupScore(7, 1, 1), u"4"_s);
+    QCOMPARE(readBytes(copy), copyBytes);
+    QVERIFY(f->prompter->errors.isEmpty());
 }
 
 void TestFiles::openAsksToSaveFirst_data()
