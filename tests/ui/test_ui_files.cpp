@@ -25,9 +25,16 @@
 #include <QTimer>
 #include <QUndoStack>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <optional>
+#include <thread>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using namespace pronosto;
@@ -46,6 +53,59 @@ BoxTexts boxesOf(const QString &path)
     return h.tournament.boxTexts();
 }
 
+// Whatever still waits on a FIFO once the bound has passed is let go: the watchdog then opens the
+// pipe for reading and writing, again and again, draining it, so a blocked open, read or write
+// goes on. The test fails on fired() rather than hanging.
+class PipeWatchdog
+{
+public:
+    PipeWatchdog(const QString &fifo, std::chrono::seconds bound)
+        : m_fifo(QFile::encodeName(fifo))
+        , m_thread([this, bound] { watch(bound); })
+    {
+    }
+    ~PipeWatchdog()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_done = true;
+        }
+        m_wake.notify_all();
+        m_thread.join();
+    }
+    PipeWatchdog(const PipeWatchdog &) = delete;
+    PipeWatchdog &operator=(const PipeWatchdog &) = delete;
+
+    bool fired() const { return m_fired; }
+
+private:
+    void watch(std::chrono::seconds bound)
+    {
+        std::unique_lock lock(m_mutex);
+        if (m_wake.wait_for(lock, bound, [this] { return m_done; }))
+            return;
+        m_fired = true;
+        while (!m_done) {
+            lock.unlock();
+            const int fd = ::open(m_fifo.constData(), O_RDWR | O_NONBLOCK);
+            char buffer[4096];
+            while (fd >= 0 && ::read(fd, buffer, sizeof buffer) > 0) {
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            if (fd >= 0)
+                ::close(fd);
+            lock.lock();
+        }
+    }
+
+    const QByteArray m_fifo;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_done = false;
+    std::atomic<bool> m_fired{false};
+    std::thread m_thread; // last: it starts once everything above is ready
+};
+
 } // namespace
 
 class TestFiles : public QObject
@@ -63,6 +123,8 @@ private Q_SLOTS:
     void openRefusesWhatItCannotLoad();
     void saveGoesToTheOpenFileAndSaveAsMakesANewOne();
     void saveAsFailureKeepsTheCurrentFile();
+    void savingOntoANamedPipeFailsAtOnce_data();
+    void savingOntoANamedPipeFailsAtOnce();
     void startsOnAFileGivenAtStart();
     void exportsWriteTheirFiles();
     void exportFailureSaysSo();
@@ -293,6 +355,61 @@ void TestFiles::saveAsFailureKeepsTheCurrentFile()
     QCOMPARE(form.results().path(), f->resultsPath());
     QVERIFY(form.isWindowModified());
     QVERIFY(!QFile::exists(f->dir.filePath(u"missing"_s)));
+}
+
+void TestFiles::savingOntoANamedPipeFailsAtOnce_data()
+{
+    QTest::addColumn<bool>("saveAs");
+    QTest::newRow("Save, the results file replaced by a pipe") << false;
+    QTest::newRow("Save As onto a pipe") << true;
+}
+
+// A named pipe is no results file: writing into one waits for a reader that may never come, and
+// reading the old content first waits for a writer. Save and Save As refuse it at once.
+void TestFiles::savingOntoANamedPipeFailsAtOnce()
+{
+    QFETCH(bool, saveAs);
+    QTemporaryDir pipes;
+    QVERIFY(pipes.isValid());
+    const QString fifo = pipes.filePath(u"Pronosto.ini"_s);
+    MainFormSettings s = f->settings();
+    if (saveAs) {
+        f->writeCompleteTournament();
+    } else {
+        QVERIFY(writeBytes(fifo, completeTournament()));
+        s.resultsPath = fifo;
+    }
+    TMainForm &form = f->build(s);
+    f->type(u"GA11"_s, u"5"_s);
+    const QString before = form.results().path();
+    if (!saveAs)
+        QVERIFY(QFile::remove(fifo));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+
+    {
+        const PipeWatchdog watchdog(fifo, std::chrono::seconds(20));
+        if (saveAs) {
+            f->prompter->fileNames = {fifo};
+            action(u"SaveAs1"_s)->trigger();
+        } else {
+            action(u"Save1"_s)->trigger();
+        }
+        QVERIFY2(!watchdog.fired(), "the save waited on the pipe");
+    }
+    QCOMPARE(f->prompter->errors, QStringList{u"Unable to write to "_s + QDir::toNativeSeparators(fifo)});
+    struct stat st = {};
+    QCOMPARE(::lstat(QFile::encodeName(fifo).constData(), &st), 0);
+    QVERIFY(S_ISFIFO(st.st_mode));
+    QCOMPARE(QDir(pipes.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{u"Pronosto.ini"_s});
+    // Nothing is lost: the change is still there, unsaved, and goes to a file that can take it.
+    QCOMPARE(form.results().path(), before);
+    QVERIFY(form.isWindowModified());
+    const QString rescue = pipes.filePath(u"rescue.ini"_s);
+    f->prompter->fileNames = {rescue};
+    action(u"SaveAs1"_s)->trigger();
+    QCOMPARE(f->prompter->errors.size(), 1);
+    QCOMPARE(boxesOf(rescue).groupScore(0, 1, 1), u"5"_s);
 }
 
 void TestFiles::startsOnAFileGivenAtStart()
