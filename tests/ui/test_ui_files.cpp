@@ -474,8 +474,20 @@ void TestFiles::exportsWriteTheirFiles()
         for (int x = 0; x < image.width(); x += 3)
             colours.insert(image.pixel(x, y));
     QVERIFY(colours.size() > 2);
-    // The favourite's blue is there.
-    QVERIFY(colours.contains(qRgb(0, 0, 255)) || colours.size() > 10);
+    // The favourite's blue, exactly, where Brazil heads group C's table; none where Turkey follows.
+    const auto bluePixels = [&](const QString &name) {
+        const auto *label = f->find<QWidget>(name);
+        const QRect area(label->mapTo(&form.tournamentView(), QPoint(0, 0)) * 2, label->size() * 2);
+        int count = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                count += image.pixel(x, y) == qRgb(0, 0, 255);
+        return count;
+    };
+    QCOMPARE(f->text(u"GCName1"_s), u"Brazil"_s);
+    QCOMPARE(f->text(u"GCName2"_s), u"Turkey"_s);
+    QVERIFY2(bluePixels(u"GCName1"_s) > 0, "no blue in Brazil's name");
+    QCOMPARE(bluePixels(u"GCName2"_s), 0);
 }
 
 void TestFiles::exportFailureSaysSo()
