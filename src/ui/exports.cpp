@@ -47,9 +47,18 @@ QByteArray ReportPdf(const QStringList &lines, const QFont &font, const QString 
 QImage TournamentPicture(QWidget &view, qreal scale)
 {
     QImage image((QSizeF(view.size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(scale);
     image.fill(view.palette().color(QPalette::Window));
-    view.render(&image);
+    if (scale >= 1) {
+        image.setDevicePixelRatio(scale);
+        view.render(&image);
+    } else {
+        // On a device whose pixel ratio is below 1 Qt draws the widget at its own size, cut to the
+        // picture's: the painter has to do the shrinking.
+        QPainter painter(&image);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+        painter.scale(scale, scale);
+        view.render(&painter);
+    }
     return image;
 }
 

@@ -54,6 +54,15 @@ void TestCommandLine::reads_data()
                                     << Action::Error << QString() << QString() << 0.0;
     QTest::newRow("empty output") << QStringList{u"--pdf"_s, QString()} << Action::Error << QString()
                                   << QString() << 0.0;
+    // The bounds themselves are taken; a hair beyond them is not.
+    QTest::newRow("scale 0.5") << QStringList{u"--picture"_s, u"p.png"_s, u"--scale"_s, u"0.5"_s} << Action::Picture
+                               << u"p.png"_s << QString() << 0.5;
+    QTest::newRow("scale 8") << QStringList{u"--picture"_s, u"p.png"_s, u"--scale"_s, u"8"_s} << Action::Picture
+                             << u"p.png"_s << QString() << 8.0;
+    QTest::newRow("scale 0.499") << QStringList{u"--picture"_s, u"p.png"_s, u"--scale"_s, u"0.499"_s}
+                                 << Action::Error << QString() << QString() << 0.0;
+    QTest::newRow("scale 8.001") << QStringList{u"--picture"_s, u"p.png"_s, u"--scale"_s, u"8.001"_s}
+                                 << Action::Error << QString() << QString() << 0.0;
     QTest::newRow("scale 0") << QStringList{u"--picture"_s, u"p.png"_s, u"--scale"_s, u"0"_s} << Action::Error
                              << QString() << QString() << 0.0;
     QTest::newRow("scale without a picture") << QStringList{u"--scale"_s, u"2"_s} << Action::Error << QString()

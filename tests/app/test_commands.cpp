@@ -7,6 +7,7 @@
 #include "../support/writefailures.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -49,6 +50,8 @@ private Q_SLOTS:
     void usesTheUsualResultsFile();
     void badCommandLinesShowTheUsage_data();
     void badCommandLinesShowTheUsage();
+    void conflictingOptionsWriteNothing_data();
+    void conflictingOptionsWriteNothing();
     void helpAndVersion();
     void unwritableReportFails();
     void reportRefusesToReplaceTheResultsFile_data();
@@ -215,6 +218,139 @@ void TestCommands::badCommandLinesShowTheUsage()
     QVERIFY2(r.err.startsWith("pronosto: "), r.err.constData());
     QVERIFY(r.err.contains("Usage: "));
     QVERIFY(!QFile::exists(u"a.txt"_s));
+}
+
+void TestCommands::conflictingOptionsWriteNothing_data()
+{
+    // "@name" stands for a file of that name in the test's folder. The inputs exist and hold saved
+    // results, and so does the usual results file: refused only for how the options combine, each
+    // command would otherwise run and write its output.
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    struct Command
+    {
+        QString name;
+        QStringList arguments;
+    };
+    const QList<Command> commands = {
+        {u"--report"_s, {u"--report"_s, u"@report.txt"_s}},
+        {u"--schedule"_s, {u"--schedule"_s}},
+        {u"--explain"_s, {u"--explain"_s}},
+        {u"--actual-results"_s, {u"--actual-results"_s, u"@actual-out.ini"_s}},
+        {u"--score"_s, {u"--score"_s, u"@prediction.ini"_s}},
+        {u"--ics"_s, {u"--ics"_s, u"@calendar.ics"_s}},
+        {u"--pdf"_s, {u"--pdf"_s, u"@report.pdf"_s}},
+        {u"--picture"_s, {u"--picture"_s, u"@picture.png"_s}},
+    };
+    const Command window{u"no command"_s, {}};
+
+    // Two commands, every pair.
+    for (qsizetype i = 0; i < commands.size(); ++i)
+        for (qsizetype j = i + 1; j < commands.size(); ++j)
+            QTest::newRow(qPrintable(commands[i].name + u" with "_s + commands[j].name))
+                << commands[i].arguments + commands[j].arguments
+                << u"Choose one of --report, --schedule, --explain, --actual-results, --score, --ics, --pdf and "
+                   u"--picture."_s;
+
+    // The options of --score with anything else.
+    const QList<std::pair<QString, QStringList>> scoreOnly = {{u"--actual"_s, {u"--actual"_s, u"@actual.ini"_s}},
+                                                              {u"--scheme"_s, {u"--scheme"_s, u"@scheme.ini"_s}},
+                                                              {u"--csv"_s, {u"--csv"_s}}};
+    for (const auto &[option, arguments] : scoreOnly) {
+        for (const Command &c : commands + QList<Command>{window}) {
+            if (c.name == u"--score"_s)
+                continue;
+            QTest::newRow(qPrintable(option + u" with "_s + c.name)) << c.arguments + arguments
+                                                                    << option + u" goes with --score only."_s;
+        }
+    }
+
+    // --results with the commands that read no results file of the user's.
+    for (const QString &name : {u"--score"_s, u"--actual-results"_s}) {
+        const Command &c = *std::find_if(commands.begin(), commands.end(), [&](const Command &c) { return c.name == name; });
+        QTest::newRow(qPrintable(u"--results with "_s + name))
+            << c.arguments + QStringList{u"--results"_s, u"@results.ini"_s}
+            << u"--results does not go with --score or --actual-results."_s;
+    }
+
+    // --scale with anything but --picture.
+    for (const Command &c : commands + QList<Command>{window}) {
+        if (c.name == u"--picture"_s)
+            continue;
+        QTest::newRow(qPrintable(u"--scale with "_s + c.name)) << c.arguments + QStringList{u"--scale"_s, u"2"_s}
+                                                               << u"--scale goes with --picture."_s;
+    }
+
+    // A file beside a command that takes none, and one file too many.
+    for (const Command &c : commands) {
+        if (c.name == u"--report"_s || c.name == u"--score"_s)
+            continue;
+        QTest::newRow(qPrintable(c.name + u" with a stray file"_s))
+            << c.arguments + QStringList{u"@results.ini"_s} << u"Unexpected argument \"@results.ini\"."_s;
+    }
+    QTest::newRow("--report with two outputs") << QStringList{u"--report"_s, u"@report.txt"_s, u"@other.txt"_s}
+                                               << u"--report takes one output file at most."_s;
+    QTest::newRow("two files to open") << QStringList{u"@results.ini"_s, u"@prediction.ini"_s}
+                                       << u"Give one file to open at most."_s;
+
+    // An option of one value given twice.
+    const QList<std::pair<QStringList, QString>> twice = {
+        {{u"--report"_s, u"--results"_s, u"@results.ini"_s, u"--results"_s, u"@prediction.ini"_s}, u"--results"_s},
+        {{u"--picture"_s, u"@picture.png"_s, u"--scale"_s, u"1"_s, u"--scale"_s, u"2"_s}, u"--scale"_s},
+        {{u"--score"_s, u"@prediction.ini"_s, u"--actual"_s, u"@actual.ini"_s, u"--actual"_s, u"@results.ini"_s},
+         u"--actual"_s},
+        {{u"--score"_s, u"@prediction.ini"_s, u"--scheme"_s, u"@scheme.ini"_s, u"--scheme"_s, u"@results.ini"_s},
+         u"--scheme"_s},
+        {{u"--actual-results"_s, u"@actual-out.ini"_s, u"--actual-results"_s, u"@other.ini"_s}, u"--actual-results"_s},
+        {{u"--ics"_s, u"@calendar.ics"_s, u"--ics"_s, u"@other.ics"_s}, u"--ics"_s},
+        {{u"--pdf"_s, u"@report.pdf"_s, u"--pdf"_s, u"@other.pdf"_s}, u"--pdf"_s},
+        {{u"--picture"_s, u"@picture.png"_s, u"--picture"_s, u"@other.png"_s}, u"--picture"_s},
+    };
+    for (const auto &[arguments, option] : twice)
+        QTest::newRow(qPrintable(option + u" twice"_s)) << arguments << option + u" is given more than once."_s;
+}
+
+// Refused before anything is read or written: status 2, the reason and the usage on standard error,
+// nothing on standard output, no file made or changed.
+void TestCommands::conflictingOptionsWriteNothing()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    const QByteArray saved = readBytes(dataFile(u"results_midtournament_en.ini"_s));
+    const QString usual = work.filePath(u"home/data/Pronosto/Pronosto.ini"_s);
+    QVERIFY(QDir().mkpath(QFileInfo(usual).absolutePath()));
+    const QStringList inputs{u"results.ini"_s, u"prediction.ini"_s, u"actual.ini"_s, u"scheme.ini"_s};
+    for (const QString &path : inputs + QStringList{u"home/data/Pronosto/Pronosto.ini"_s})
+        QVERIFY(writeBytes(work.filePath(path), saved));
+    const auto everything = [&work] {
+        QStringList files;
+        QDirIterator it(work.path(), QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files << QDir(work.path()).relativeFilePath(it.next());
+        files.sort();
+        return files;
+    };
+    const QStringList before = everything();
+
+    for (QString &argument : arguments) {
+        if (argument.startsWith(u'@'))
+            argument = work.filePath(argument.mid(1));
+    }
+    message.replace(u"\"@"_s, u'"' + work.path() + u'/');
+    QProcessEnvironment env = headlessEnvironment();
+    env.insert(u"HOME"_s, work.filePath(u"home"_s));
+    env.insert(u"XDG_DATA_HOME"_s, work.filePath(u"home/data"_s));
+    const Run r = runProgram(m_program, arguments, env);
+    QCOMPARE(everything(), before);
+    for (const QString &path : inputs + QStringList{u"home/data/Pronosto/Pronosto.ini"_s})
+        QCOMPARE(readBytes(work.filePath(path)), saved);
+    QCOMPARE(r.status, 2);
+    QCOMPARE(r.out, QByteArray());
+    const QByteArray expected = "pronosto: " + message.toUtf8() + "\nUsage: ";
+    QVERIFY2(r.err.startsWith(expected), r.err.left(300).constData());
 }
 
 void TestCommands::helpAndVersion()

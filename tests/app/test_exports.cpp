@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -53,6 +54,7 @@ private Q_SLOTS:
     void calendarParsesWithIcalendar();
     void pdfGivesBackTheReport();
     void pictureAtScaleOneAndTwo();
+    void pictureAtTheBoundsOfScale();
     void refusesWhatItCannotRun_data();
     void refusesWhatItCannotRun();
     void failureLeavesTheOlderFile_data();
@@ -199,6 +201,56 @@ void TestExports::pictureAtScaleOneAndTwo()
     QCOMPARE(sizes[1], sizes[0] * 2);
     QVERIFY2(sizes[0].width() >= 800 && sizes[0].height() >= 580, qPrintable(u"%1x%2"_s.arg(sizes[0].width())
                                                                                    .arg(sizes[0].height())));
+}
+
+// --scale takes 0.5 and 8 themselves: at 0.5 the whole tournament in half the pixels of scale 1, at 8
+// in eight times as many each way.
+void TestExports::pictureAtTheBoundsOfScale()
+{
+    QTemporaryDir dir;
+    const QString results = dataFile(u"results_complete.ini"_s);
+    const auto draw = [&](const QString &scale) {
+        const QString out = dir.filePath(u"picture-%1.png"_s.arg(scale));
+        const Run r = runProgram(Program, {u"--picture"_s, out, u"--scale"_s, scale, u"--results"_s, results});
+        return r.status == 0 && r.err.isEmpty() ? out : QString();
+    };
+    const QString one = draw(u"1"_s);
+    const QString half = draw(u"0.5"_s);
+    const QString eight = draw(u"8"_s);
+    QVERIFY(!one.isEmpty());
+    QVERIFY2(!half.isEmpty(), "--scale 0.5 refused or failed");
+    QVERIFY2(!eight.isEmpty(), "--scale 8 refused or failed");
+
+    // Read from the PNG header: the picture at 8 is too large to decode for a size.
+    const QSize oneSize = QImageReader(one).size();
+    const QSize halfSize = QImageReader(half).size();
+    QVERIFY(oneSize.isValid());
+    QCOMPARE(QImageReader(eight).size(), oneSize * 8);
+    // An odd number of pixels halves to the whole pixel on either side.
+    QVERIFY2(qAbs(2 * halfSize.width() - oneSize.width()) <= 1 && qAbs(2 * halfSize.height() - oneSize.height()) <= 1,
+             qPrintable(u"%1x%2 at 0.5, %3x%4 at 1"_s.arg(halfSize.width()).arg(halfSize.height())
+                            .arg(oneSize.width()).arg(oneSize.height())));
+
+    // And it is the whole tournament drawn smaller, not a corner of it drawn at scale 1: both
+    // pictures shrunk further, till the letters are a blur, look alike. (The same tournament
+    // differs by about 2 in 255 on average; a corner of it by about 19.)
+    const QSize blur = halfSize / 4;
+    const auto blurred = [&blur](const QString &path) {
+        return QImage(path).scaled(blur, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage a = blurred(half);
+    const QImage b = blurred(one);
+    qint64 difference = 0;
+    for (int y = 0; y < blur.height(); ++y) {
+        for (int x = 0; x < blur.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            difference += qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q));
+        }
+    }
+    const double mean = double(difference) / (3.0 * blur.width() * blur.height());
+    QVERIFY2(mean < 6, qPrintable(u"the picture at 0.5 differs from scale 1 shrunk by %1 in 255"_s.arg(mean)));
 }
 
 void TestExports::refusesWhatItCannotRun_data()

@@ -6,6 +6,7 @@
 // --score, run as a user would run the built program.
 
 #include "../support/bytes.h"
+#include "../support/explanationcases.h"
 #include "../support/program.h"
 
 #include <QDir>
@@ -102,42 +103,24 @@ void TestPoolCommands::explainGroupA_data()
 {
     QTest::addColumn<QStringList>("results");
     QTest::addColumn<QByteArray>("explanation");
-    QTest::newRow("two ties on different points")
-        << QStringList{u"1-0"_s, u"0-1"_s, u"0-1"_s, u"0-1"_s, u"1-0"_s, u"1-0"_s}
-        << QByteArray("A\t1\tSenegal\ttie-points\t3\t0\tSenegal,Denmark\n"
-                      "A\t2\tDenmark\tpoints\t6\t3\t\n"
-                      "A\t3\tUruguay\ttie-points\t3\t0\tUruguay,France\n"
-                      "A\t4\tFrance\t\t\t\t\n");
-    QTest::newRow("perfect circle")
-        << QStringList{u"1-0"_s, u"0-1"_s, u"0-1"_s, u"1-0"_s, u"1-0"_s, u"1-0"_s}
-        << QByteArray("A\t1\tFrance\tlevel\t\t\t\n"
-                      "A\t2\tDenmark\tlevel\t\t\t\n"
-                      "A\t3\tSenegal\tpoints\t6\t0\t\n"
-                      "A\t4\tUruguay\t\t\t\t\n");
-    QTest::newRow("three on points, two of them level")
-        << QStringList{u"0-1"_s, u"0-2"_s, u"2-1"_s, u"2-1"_s, u"0-1"_s, u"2-0"_s}
-        << QByteArray("A\t1\tDenmark\ttie-points\t3\t0\tDenmark,Senegal\n"
-                      "A\t2\tSenegal\tgoal-difference\t2\t1\t\n"
-                      "A\t3\tFrance\tpoints\t6\t0\t\n"
-                      "A\t4\tUruguay\t\t\t\t\n");
-    QTest::newRow("two pairs on the same points")
-        << QStringList{u"1-2"_s, u"1-2"_s, u"0-0"_s, u"0-0"_s, u"0-1"_s, u"1-2"_s}
-        << QByteArray("A\t1\tSenegal\tlevel\t\t\t\n"
-                      "A\t2\tUruguay\tgoals-scored\t3\t2\t\n"
-                      "A\t3\tFrance\tlevel\t\t\t\n"
-                      "A\t4\tDenmark\t\t\t\t\n");
-    QTest::newRow("no result entered")
-        << QStringList{u"1-"_s}
-        << QByteArray("A\t1\tFrance\tlevel\t\t\t\n"
-                      "A\t2\tDenmark\tlevel\t\t\t\n"
-                      "A\t3\tSenegal\tlevel\t\t\t\n"
-                      "A\t4\tUruguay\t\t\t\t\n");
-    QTest::newRow("three teams form the block")
-        << QStringList{u"1-0"_s, u"0-3"_s, u"0-2"_s, u"3-1"_s, u"1-0"_s, u"2-1"_s}
-        << QByteArray("A\t1\tSenegal\ttie-goal-difference\t1\t0\tSenegal,France,Denmark\n"
-                      "A\t2\tFrance\ttie-goal-difference\t0\t-1\tSenegal,France,Denmark\n"
-                      "A\t3\tDenmark\tpoints\t6\t0\t\n"
-                      "A\t4\tUruguay\t\t\t\t\n");
+    // One line a place: group, place, name, then what separates it from the next team (the two
+    // figures but for "level", the block's teams for the tie criteria); the last place has nothing.
+    for (const pronosto::testing::ExplanationCase &c : pronosto::testing::groupAExplanationCases()) {
+        QByteArray lines;
+        for (int place = 1; place <= 4; ++place) {
+            lines += "A\t" + QByteArray::number(place) + '\t' + c.table[place - 1].toUtf8() + '\t';
+            if (place < 4) {
+                const pronosto::testing::ExpectedSeparation &s = c.separations[size_t(place - 1)];
+                const bool level = s.criterion == u"level"_s;
+                lines += s.criterion.toUtf8() + '\t' + (level ? QByteArray() : QByteArray::number(s.upper)) + '\t'
+                         + (level ? QByteArray() : QByteArray::number(s.lower)) + '\t'
+                         + s.concerned.join(u',').toUtf8() + '\n';
+            } else {
+                lines += "\t\t\t\n";
+            }
+        }
+        QTest::newRow(c.name) << c.results << lines;
+    }
     // Groups whose boxes were never filled print nothing.
     QTest::newRow("nothing entered") << QStringList{u"-"_s} << QByteArray();
 }

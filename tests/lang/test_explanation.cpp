@@ -5,6 +5,8 @@
 // What separates each team of a group table from the next: read from the figures of the ranking
 // that wrote the table, never ranked again, and said in three languages.
 
+#include "../support/explanationcases.h"
+
 #include "lang/explanationhint.h"
 #include "lang/translator.h"
 #include "model/explanation.h"
@@ -90,40 +92,14 @@ void TestExplanation::separatesEachPlaceByTheRankingsOwnFigures_data()
     QTest::addColumn<QStringList>("results");
     QTest::addColumn<QStringList>("table");
     QTest::addColumn<QStringList>("separations");
-
-    // Two ties on different points, each settled by the match between its two teams.
-    QTest::newRow("two ties on different points")
-        << QStringList{u"1-0"_s, u"0-1"_s, u"0-1"_s, u"0-1"_s, u"1-0"_s, u"1-0"_s}
-        << QStringList{u"Senegal"_s, u"Denmark"_s, u"Uruguay"_s, u"France"_s}
-        << QStringList{u"tie-points 3 0 Senegal,Denmark"_s, u"points 6 3 "_s, u"tie-points 3 0 Uruguay,France"_s};
-    // Nothing separates three teams that beat each other in a circle: they stay as ranked.
-    QTest::newRow("perfect circle")
-        << QStringList{u"1-0"_s, u"0-1"_s, u"0-1"_s, u"1-0"_s, u"1-0"_s, u"1-0"_s}
-        << QStringList{u"France"_s, u"Denmark"_s, u"Senegal"_s, u"Uruguay"_s}
-        << QStringList{u"level 0 0 "_s, u"level 0 0 "_s, u"points 6 0 "_s};
-    // Only the two level on all three first criteria form the block; France is third on goal
-    // difference although it beat Denmark.
-    QTest::newRow("three on points, two of them level")
-        << QStringList{u"0-1"_s, u"0-2"_s, u"2-1"_s, u"2-1"_s, u"0-1"_s, u"2-0"_s}
-        << QStringList{u"Denmark"_s, u"Senegal"_s, u"France"_s, u"Uruguay"_s}
-        << QStringList{u"tie-points 3 0 Denmark,Senegal"_s, u"goal-difference 2 1 "_s, u"points 6 0 "_s};
-    // Two pairs on the same points form one block of four, whose matches are all the group's:
-    // neither pair is separated, although Uruguay beat Senegal.
-    QTest::newRow("two pairs on the same points")
-        << QStringList{u"1-2"_s, u"1-2"_s, u"0-0"_s, u"0-0"_s, u"0-1"_s, u"1-2"_s}
-        << QStringList{u"Senegal"_s, u"Uruguay"_s, u"France"_s, u"Denmark"_s}
-        << QStringList{u"level 0 0 "_s, u"goals-scored 3 2 "_s, u"level 0 0 "_s};
-    // A group computed without any match counted: one block of four with an empty mini-table.
-    QTest::newRow("no result entered")
-        << QStringList{u"1-"_s} << QStringList{u"France"_s, u"Denmark"_s, u"Senegal"_s, u"Uruguay"_s}
-        << QStringList{u"level 0 0 "_s, u"level 0 0 "_s, u"level 0 0 "_s};
-    // Three teams level on points, goal difference and goals: the matches among the three decide,
-    // so Senegal is first although it lost to France.
-    QTest::newRow("three teams form the block")
-        << QStringList{u"1-0"_s, u"0-3"_s, u"0-2"_s, u"3-1"_s, u"1-0"_s, u"2-1"_s}
-        << QStringList{u"Senegal"_s, u"France"_s, u"Denmark"_s, u"Uruguay"_s}
-        << QStringList{u"tie-goal-difference 1 0 Senegal,France,Denmark"_s,
-                       u"tie-goal-difference 0 -1 Senegal,France,Denmark"_s, u"points 6 0 "_s};
+    // "criterion upper lower teams", as separationsOf() writes them.
+    for (const testing::ExplanationCase &c : testing::groupAExplanationCases()) {
+        QStringList separations;
+        for (const testing::ExpectedSeparation &s : c.separations)
+            separations << s.criterion % u' ' % QString::number(s.upper) % u' ' % QString::number(s.lower) % u' '
+                               % s.concerned.join(u',');
+        QTest::newRow(c.name) << c.results << c.table << separations;
+    }
 }
 
 void TestExplanation::separatesEachPlaceByTheRankingsOwnFigures()
@@ -210,6 +186,10 @@ void TestExplanation::hintsInThreeLanguages_data()
     const QStringList pairs{u"1-2"_s, u"1-2"_s, u"0-0"_s, u"0-0"_s, u"0-1"_s, u"1-2"_s};
     QTest::newRow("en, goals scored") << int(lang::English) << pairs << 2
         << u"Above France:\rmore goals scored: 3 against 2"_s;
+    const QStringList goalsAmongTied{u"1-1"_s, u"2-1"_s, u"0-1"_s, u"0-0"_s, u"2-3"_s, u"2-2"_s};
+    QTest::newRow("es, goals scored among the tied teams") << int(lang::Spanish) << goalsAmongTied << 2
+        << u"Por delante de Francia:\rigualados en puntos, diferencia de goles y goles a favor;\rmás goles a favor "
+           u"en los partidos entre Senegal, Uruguay y Francia: 2 contra 1"_s;
 }
 
 void TestExplanation::hintsInThreeLanguages()

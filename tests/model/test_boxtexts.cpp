@@ -53,9 +53,20 @@ void TestBoxTexts::readsBackWhatItWrites()
     Tournament t;
     enterAllGroups(t);
     playAllKnockout(t);
+    // The final drawn and won on penalties, so that every kind of box holds a text of its own.
+    play(t, Stage::Final, 1, u"1"_s, u"1"_s);
+    t.setKnockoutPenalty(Stage::Final, 1, 1, u"4"_s);
+    t.setKnockoutPenalty(Stage::Final, 1, 2, u"3"_s);
     const BoxTexts boxes = t.boxTexts();
-    QCOMPARE(boxes.groupScore(0, 1, 1), t.groupScore(0, 1, 1));
+    // France - Senegal: France comes first in group A's listing, so it won 2-0.
+    QCOMPARE(boxes.groupScore(0, 1, 1), u"2"_s);
+    QCOMPARE(boxes.groupScore(0, 1, 2), u"0"_s);
+    QCOMPARE(boxes.knockoutScore(Stage::Final8, 1, 1), u"2"_s);
+    QCOMPARE(boxes.knockoutScore(Stage::Final8, 1, 2), u"1"_s);
+    QCOMPARE(boxes.knockoutPenalty(Stage::Final8, 1, 1), QString());
     QCOMPARE(boxes.knockoutScore(Stage::Final, 1, 2), u"1"_s);
+    QCOMPARE(boxes.knockoutPenalty(Stage::Final, 1, 1), u"4"_s);
+    QCOMPARE(boxes.knockoutPenalty(Stage::Final, 1, 2), u"3"_s);
     // A start-up's load: the same state from a fresh tournament.
     Tournament fresh;
     fresh.setBoxTexts(boxes);

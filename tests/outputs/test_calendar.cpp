@@ -76,6 +76,8 @@ private Q_SLOTS:
     void holdsTheMatchesInUtc();
     void namesTheMatchesInTheFilesLanguage_data();
     void namesTheMatchesInTheFilesLanguage();
+    void halfFilledPenaltiesGiveNoShootOut_data();
+    void halfFilledPenaltiesGiveNoShootOut();
 };
 
 void TestCalendar::escapesText_data()
@@ -206,6 +208,37 @@ void TestCalendar::namesTheMatchesInTheFilesLanguage()
     QCOMPARE(summary.section(u':', 0, 0) + u':' + event.value(summary.section(u':', 0, 0)), summary);
     QCOMPARE(event.value(u"LOCATION;LANGUAGE="_s + language), location);
     QCOMPARE(event.value(u"DESCRIPTION;LANGUAGE="_s + language), description);
+}
+
+void TestCalendar::halfFilledPenaltiesGiveNoShootOut_data()
+{
+    QTest::addColumn<QString>("results");
+    QTest::addColumn<int>("emptied"); // the penalty box left empty: 1 Spain's, 2 Ireland's
+    QTest::addColumn<QString>("description");
+    const QString en = u"results_midtournament_en.ini"_s;
+    const QString fr = u"results_midtournament_fr.ini"_s;
+    QTest::newRow("only the first side's") << en << 2 << u"1/8 Finals\\nSpain 1 - 1 Ireland"_s;
+    QTest::newRow("only the second side's") << en << 1 << u"1/8 Finals\\nSpain 1 - 1 Ireland"_s;
+    QTest::newRow("French, only the first side's") << fr << 2 << u"1/8 Finales\\nEspagne 1 - 1 Eire"_s;
+}
+
+// Match 52, Spain 1-1 Ireland, with one penalty box of the shoot-out emptied: the draw is told,
+// and no half a shoot-out ("pen. 3-").
+void TestCalendar::halfFilledPenaltiesGiveNoShootOut()
+{
+    QFETCH(QString, results);
+    QFETCH(int, emptied);
+    QFETCH(QString, description);
+    Harness h(dataFile(results));
+    QCOMPARE(h.file.ReadAll(), ReadOutcome::Loaded);
+    h.translator.ApplyLanguage();
+    QCOMPARE(h.tournament.knockoutPenalty(Stage::Final8, 4, 1), u"3"_s);
+    QCOMPARE(h.tournament.knockoutPenalty(Stage::Final8, 4, 2), u"2"_s);
+    h.tournament.setKnockoutPenalty(Stage::Final8, 4, emptied, QString());
+    const Parsed p = parse(CalendarBytes(h.tournament, h.preferences, h.translator.texts(), h.view, Created));
+    QCOMPARE(p.events.size(), 64);
+    const QString language = results.endsWith(u"_fr.ini"_s) ? u"fr"_s : u"en"_s;
+    QCOMPARE(p.events[52 - 1].value(u"DESCRIPTION;LANGUAGE="_s + language), description);
 }
 
 QTEST_GUILESS_MAIN(TestCalendar)

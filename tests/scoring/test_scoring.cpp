@@ -102,6 +102,8 @@ private Q_SLOTS:
     void aPerfectPredictionScoresTheMaximum();
     void handComputedPredictions_data();
     void handComputedPredictions();
+    void gradesOneMatch_data();
+    void gradesOneMatch();
     void anActualTournamentUnderWayCountsWhatItHolds();
     void theSchemeWeighsEveryPoint();
     void poolsRankByPointsAndShareRanks();
@@ -232,6 +234,18 @@ void TestScoring::handComputedPredictions_data()
                                   {"[FINAL]\nGame1=0-2", "[FINAL]\nGame1=1-0"}})
         << u"236 of 249: 62 exact, 0 goal difference, 0 outcome, 50 teams"_s;
 
+    // Everything as it was, but Spain win their 1/4 final against South Korea on penalties 5-3
+    // (the 0-0 is still exact) and lose their 1/2 final to Germany 1-0, then the match for third
+    // place to Turkey 2-3. The 1/2 final Germany - Spain and the third place Spain - Turkey are
+    // between other teams than the real ones: not compared. 62 exact: 186. Teams: 16 in the 1/8
+    // finals (16), the same 8 in the 1/4 finals (16), 3 of the 4 1/2 finalists, Spain instead of
+    // South Korea (9), both finalists Germany and Brazil, read from the final and not from the
+    // match for third place, whose Spain and Turkey never reached it (8), the champion (5): 54.
+    // 186 + 54 = 240.
+    QTest::newRow("Spain through on penalties, out in the semi-final")
+        << edited(actualBytes(), {{"Game3=0-0\nGame3Apk=3\nGame3Bpk=5", "Game3=0-0\nGame3Apk=5\nGame3Bpk=3"}})
+        << u"240 of 249: 62 exact, 0 goal difference, 0 outcome, 54 teams"_s;
+
     // An empty tournament earns nothing; the untouched groups' initial names count for nothing.
     QTest::newRow("nothing entered")
         << QByteArray("[PREFERENCES]\nLanguage=2\nFavorite=0\nTimeZone=0\nGMT=x35\nFirstTime=0\n")
@@ -245,6 +259,50 @@ void TestScoring::handComputedPredictions()
     const scoring::LoadedFile loaded = scoring::loadResults(write(u"prediction.ini"_s, prediction));
     QCOMPARE(loaded.problem, scoring::LoadProblem::None);
     QCOMPARE(cardText(scoring::score(loaded.facts, scoring::actualFacts(), ScoringScheme())), card);
+}
+
+void TestScoring::gradesOneMatch_data()
+{
+    QTest::addColumn<QString>("predicted");
+    QTest::addColumn<QString>("actual");
+    QTest::addColumn<int>("grade");
+    QTest::addColumn<int>("points");
+    // Home side first; 3 for the exact score, 2 for the goal difference, 1 for the outcome.
+    QTest::newRow("exact") << u"2-1"_s << u"2-1"_s << int(scoring::Grade::Exact) << 3;
+    QTest::newRow("exact draw") << u"1-1"_s << u"1-1"_s << int(scoring::Grade::Exact) << 3;
+    QTest::newRow("same goal difference") << u"3-2"_s << u"2-1"_s << int(scoring::Grade::GoalDifference) << 2;
+    QTest::newRow("draws on both sides") << u"0-0"_s << u"2-2"_s << int(scoring::Grade::GoalDifference) << 2;
+    QTest::newRow("same outcome, home win") << u"4-0"_s << u"2-1"_s << int(scoring::Grade::Outcome) << 1;
+    QTest::newRow("same outcome, away win") << u"0-1"_s << u"1-3"_s << int(scoring::Grade::Outcome) << 1;
+    QTest::newRow("wrong outcome") << u"1-2"_s << u"2-1"_s << int(scoring::Grade::Miss) << 0;
+    QTest::newRow("draw for a home win") << u"1-1"_s << u"2-1"_s << int(scoring::Grade::Miss) << 0;
+    QTest::newRow("home win for a draw") << u"2-1"_s << u"1-1"_s << int(scoring::Grade::Miss) << 0;
+    QTest::newRow("draw for an away win") << u"0-0"_s << u"0-1"_s << int(scoring::Grade::Miss) << 0;
+    QTest::newRow("away win for a draw") << u"1-2"_s << u"2-2"_s << int(scoring::Grade::Miss) << 0;
+}
+
+// One group match, France - Senegal, predicted and played; nothing else entered on either side.
+void TestScoring::gradesOneMatch()
+{
+    QFETCH(QString, predicted);
+    QFETCH(QString, actual);
+    QFETCH(int, grade);
+    QFETCH(int, points);
+    const auto factsOf = [](const QString &result) {
+        scoring::TournamentFacts facts;
+        scoring::MatchFacts &match = facts.matches[size_t(scoring::matchIndex(0, 1))];
+        match.team1 = teams::fixtureTeam(0, 1, 1);
+        match.team2 = teams::fixtureTeam(0, 1, 2);
+        match.score1 = result.section(u'-', 0, 0).toInt();
+        match.score2 = result.section(u'-', 1, 1).toInt();
+        return facts;
+    };
+    const scoring::ScoreCard card = scoring::score(factsOf(predicted), factsOf(actual), ScoringScheme());
+    QCOMPARE(int(card.grades[size_t(scoring::matchIndex(0, 1))]), grade);
+    QCOMPARE(card.matchPoints[size_t(scoring::matchIndex(0, 1))], points);
+    QCOMPARE(card.points, points);
+    QCOMPARE(card.maximum, 3);
+    QCOMPARE(card.exact + card.goalDifference + card.outcome, points > 0 ? 1 : 0);
 }
 
 void TestScoring::anActualTournamentUnderWayCountsWhatItHolds()

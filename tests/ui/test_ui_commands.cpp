@@ -45,11 +45,14 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <csignal>
+
+#include <poll.h>
 
 using namespace Qt::StringLiterals;
 using namespace pronosto;
@@ -863,19 +866,38 @@ void TestCommands::reportOverTheResultsFileIsRefused()
 
 namespace {
 
-// Answers the exit question after a further termination signal has come in while it is open.
+// The notifier through which the window takes termination requests: it is activated when the
+// window reads a request.
+QSocketNotifier *terminationNotifier(QWidget *window)
+{
+    const QList<QSocketNotifier *> notifiers = window->findChildren<QSocketNotifier *>(Qt::FindDirectChildrenOnly);
+    return notifiers.size() == 1 ? notifiers.first() : nullptr;
+}
+
+// Whether a request waits to be read.
+bool requestWaiting(const QSocketNotifier *notifier)
+{
+    pollfd waiting{static_cast<int>(notifier->socket()), POLLIN, 0};
+    return ::poll(&waiting, 1, 0) > 0 && (waiting.revents & POLLIN);
+}
+
+// Answers the exit question after a further termination signal has come in while it is open and
+// the window has taken it.
 class SignalWhileAsking : public ScriptedPrompter
 {
 public:
     int signal = SIGTERM;
+    bool takenWhileAsking = false;
     Answer askYesNoCancel(QWidget *parent, const QString &text) override
     {
         const bool first = questions.isEmpty();
         const Answer answer = ScriptedPrompter::askYesNoCancel(parent, text);
-        if (first) {
+        QSocketNotifier *notifier = first ? terminationNotifier(parent->window()) : nullptr;
+        if (notifier) {
+            // The question is modal: the event loop runs while it is open, and takes the request.
+            QSignalSpy taken(notifier, &QSocketNotifier::activated);
             std::raise(signal);
-            // The question is modal: the event loop runs while it is open.
-            QTest::qWait(200);
+            takenWhileAsking = taken.wait(20000);
         }
         return answer;
     }
@@ -907,7 +929,7 @@ void TestCommands::terminationDuringTheExitQuestionAsksNothingMore()
     f->type(u"GB11"_s, u"7"_s); // something unsaved, so a close asks
 
     form.OKButtonClick();
-    QTest::qWait(100);
+    QVERIFY2(prompter->takenWhileAsking, "the window never took the request that came while it asked");
     // Cancel: one question only, and the window stays.
     QCOMPARE(prompter->questions.size(), 1);
     QVERIFY(form.isVisible());
@@ -928,10 +950,14 @@ void TestCommands::signalsThatComeTogetherAskOnce()
     form.show();
     closeOnTerminationRequest(&form);
     f->type(u"GB11"_s, u"7"_s);
+    const QSocketNotifier *notifier = terminationNotifier(&form);
+    QVERIFY(notifier);
     std::raise(SIGTERM);
     std::raise(SIGINT);
-    QTRY_COMPARE(f->prompter->questions.size(), 1);
-    QTest::qWait(100);
+    // Both are in before the window looks. Once it has read everything, it has asked as often as
+    // it ever will.
+    QVERIFY(requestWaiting(notifier));
+    QTRY_VERIFY_WITH_TIMEOUT(!requestWaiting(notifier), 20000);
     QCOMPARE(f->prompter->questions.size(), 1);
     QVERIFY(form.isVisible());
     for (int sig : {SIGTERM, SIGINT, SIGHUP})

@@ -140,15 +140,16 @@ void TestCups::reportPrintsOnACupsQueue()
     form.Report1Click();
     QVERIFY2(f.prompter->errors.isEmpty(), qPrintable(f.prompter->errors.join(u'\n')));
 
-    // cups-pdf writes the job's PDF into its output folder once the filters are done.
+    // cups-pdf has the job's PDF written into its output folder once the filters are done; it is
+    // whole once its trailer, written last, ends it.
     QString pdf;
     const auto printedPdf = [&] {
         const QStringList files = QDir(path(u"out"_s)).entryList({u"*.pdf"_s}, QDir::Files);
         pdf = files.isEmpty() ? QString() : path(u"out/"_s) + files.constFirst();
-        return !pdf.isEmpty() && QFileInfo(pdf).size() > 0;
+        QFile file(pdf);
+        return !pdf.isEmpty() && file.open(QIODevice::ReadOnly) && file.readAll().trimmed().endsWith("%%EOF");
     };
     QTRY_VERIFY_WITH_TIMEOUT(printedPdf(), 60000);
-    QTest::qWait(500); // written in one go, but let it be closed
     QProcess text;
     text.start(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s});
     QVERIFY(text.waitForFinished(30000));

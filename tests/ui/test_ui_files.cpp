@@ -26,6 +26,7 @@
 #include <QUndoStack>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
@@ -52,52 +53,57 @@ BoxTexts boxesOf(const QString &path)
     return h.tournament.boxTexts();
 }
 
-// Keeps a test that would block on a FIFO from hanging: unless released in time, it opens the
-// FIFO's reading end itself (which frees a writer waiting on it) and drains it, and says so.
-class FifoWatchdog
+// Whatever still waits on a FIFO once the bound has passed is let go: the watchdog then opens the
+// pipe for reading and writing, again and again, draining it, so a blocked open, read or write
+// goes on. The test fails on fired() rather than hanging.
+class PipeWatchdog
 {
 public:
-    explicit FifoWatchdog(const QString &fifo)
-        : m_path(QFile::encodeName(fifo))
-        , m_thread([this] { watch(); })
+    PipeWatchdog(const QString &fifo, std::chrono::seconds bound)
+        : m_fifo(QFile::encodeName(fifo))
+        , m_thread([this, bound] { watch(bound); })
     {
     }
-    ~FifoWatchdog() { release(); }
-
-    // Whether the watchdog had to free a blocked writer.
-    bool release()
+    ~PipeWatchdog()
     {
         {
             const std::lock_guard lock(m_mutex);
-            m_released = true;
+            m_done = true;
         }
         m_wake.notify_all();
-        if (m_thread.joinable())
-            m_thread.join();
-        return m_rescued;
+        m_thread.join();
     }
+    PipeWatchdog(const PipeWatchdog &) = delete;
+    PipeWatchdog &operator=(const PipeWatchdog &) = delete;
+
+    bool fired() const { return m_fired; }
 
 private:
-    void watch()
+    void watch(std::chrono::seconds bound)
     {
         std::unique_lock lock(m_mutex);
-        if (m_wake.wait_for(lock, std::chrono::seconds(20), [this] { return m_released; }))
+        if (m_wake.wait_for(lock, bound, [this] { return m_done; }))
             return;
-        m_rescued = true;
-        const int fd = ::open(m_path.constData(), O_RDONLY);
-        char buffer[4096];
-        while (fd >= 0 && ::read(fd, buffer, sizeof buffer) > 0) {
+        m_fired = true;
+        while (!m_done) {
+            lock.unlock();
+            const int fd = ::open(m_fifo.constData(), O_RDWR | O_NONBLOCK);
+            char buffer[4096];
+            while (fd >= 0 && ::read(fd, buffer, sizeof buffer) > 0) {
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            if (fd >= 0)
+                ::close(fd);
+            lock.lock();
         }
-        if (fd >= 0)
-            ::close(fd);
     }
 
-    QByteArray m_path;
+    const QByteArray m_fifo;
     std::mutex m_mutex;
     std::condition_variable m_wake;
-    bool m_released = false;
-    std::atomic<bool> m_rescued = false;
-    std::thread m_thread;
+    bool m_done = false;
+    std::atomic<bool> m_fired{false};
+    std::thread m_thread; // last: it starts once everything above is ready
 };
 
 } // namespace
@@ -110,12 +116,15 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void openTakesTheBoxesAndKeepsThePreferences();
+    void undoAfterOpeningACopyOfYourOwnFile();
     void openAsksToSaveFirst_data();
     void openAsksToSaveFirst();
     void openRefusesWhatItCannotLoad_data();
     void openRefusesWhatItCannotLoad();
     void saveGoesToTheOpenFileAndSaveAsMakesANewOne();
     void saveAsFailureKeepsTheCurrentFile();
+    void savingOntoANamedPipeFailsAtOnce_data();
+    void savingOntoANamedPipeFailsAtOnce();
     void startsOnAFileGivenAtStart();
     void exportsWriteTheirFiles();
     void exportFailureSaysSo();
@@ -185,6 +194,41 @@ void TestFiles::openTakesTheBoxesAndKeepsThePreferences()
     action(u"Redo1"_s)->trigger();
     QCOMPARE(form.tournament().boxTexts(), boxesOf(friends));
     QCOMPARE(shownTitle(form), u"Pronosto - South Korea/Japan - friend.ini"_s);
+}
+
+// A copy holds the very same scores, so only the file changes: that is still one step, and undoing
+// it makes Save write the user's own file again, not the copy.
+void TestFiles::undoAfterOpeningACopyOfYourOwnFile()
+{
+    f->writeCompleteTournament();
+    const QString copy = f->dir.filePath(u"copy.ini"_s);
+    QVERIFY(QFile::copy(f->resultsPath(), copy));
+    TMainForm &form = f->build();
+    const BoxTexts own = form.tournament().boxTexts();
+    QVERIFY(!action(u"Undo1"_s)->isEnabled());
+    f->prompter->fileNames = {copy};
+    action(u"OpenFile1"_s)->trigger();
+    QCOMPARE(form.results().path(), copy);
+    QCOMPARE(form.tournament().boxTexts(), own);
+    QCOMPARE(shownTitle(form), u"Pronosto - South Korea/Japan - copy.ini"_s);
+    QVERIFY(action(u"Undo1"_s)->isEnabled());
+
+    action(u"Undo1"_s)->trigger();
+    QCOMPARE(form.results().path(), f->resultsPath());
+    QCOMPARE(form.tournament().boxTexts(), own);
+    QCOMPARE(shownTitle(form), u"Pronosto - South Korea/Japan"_s);
+    QVERIFY(!form.isWindowModified());
+    QVERIFY(!action(u"Undo1"_s)->isEnabled());
+    action(u"Redo1"_s)->trigger();
+    QCOMPARE(form.results().path(), copy);
+    action(u"Undo1"_s)->trigger();
+    QCOMPARE(form.results().path(), f->resultsPath());
+    const QByteArray copyBytes = readBytes(copy);
+    f->type(u"GH11"_s, u"4"_s);
+    form.SaveButtonClick();
+    QCOMPARE(boxesOf(f->resultsPath()).groupScore(7, 1, 1), u"4"_s);
+    QCOMPARE(readBytes(copy), copyBytes);
+    QVERIFY(f->prompter->errors.isEmpty());
 }
 
 void TestFiles::openAsksToSaveFirst_data()
@@ -317,6 +361,66 @@ void TestFiles::saveAsFailureKeepsTheCurrentFile()
     QVERIFY(!QFile::exists(f->dir.filePath(u"missing"_s)));
 }
 
+void TestFiles::savingOntoANamedPipeFailsAtOnce_data()
+{
+    QTest::addColumn<bool>("saveAs");
+    QTest::newRow("Save, the results file replaced by a pipe") << false;
+    QTest::newRow("Save As onto a pipe") << true;
+}
+
+// A named pipe is no results file: writing into one waits for a reader that may never come, and
+// reading the old content first waits for a writer. Save and Save As refuse it at once.
+void TestFiles::savingOntoANamedPipeFailsAtOnce()
+{
+    QFETCH(bool, saveAs);
+    QTemporaryDir pipes;
+    QVERIFY(pipes.isValid());
+    const QString fifo = pipes.filePath(u"Pronosto.ini"_s);
+    MainFormSettings s = f->settings();
+    if (saveAs) {
+        f->writeCompleteTournament();
+    } else {
+        QVERIFY(writeBytes(fifo, completeTournament()));
+        s.resultsPath = fifo;
+    }
+    TMainForm &form = f->build(s);
+    f->type(u"GA11"_s, u"5"_s);
+    const QString before = form.results().path();
+    if (!saveAs)
+        QVERIFY(QFile::remove(fifo));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+
+    {
+        const PipeWatchdog watchdog(fifo, std::chrono::seconds(20));
+        if (saveAs) {
+            f->prompter->fileNames = {fifo};
+            action(u"SaveAs1"_s)->trigger();
+        } else {
+            action(u"Save1"_s)->trigger();
+        }
+        QVERIFY2(!watchdog.fired(), "the save waited on the pipe");
+    }
+    QCOMPARE(f->prompter->errors,
+             QStringList{u"Unable to write to "_s + QDir::toNativeSeparators(fifo) + u": it is not a regular file"_s});
+    struct stat st = {};
+    QCOMPARE(::lstat(QFile::encodeName(fifo).constData(), &st), 0);
+    QVERIFY(S_ISFIFO(st.st_mode));
+    // Nothing else there but the lock of the window that has the file open.
+    const QStringList expected = saveAs ? QStringList{u"Pronosto.ini"_s}
+                                        : QStringList{u".Pronosto.ini.lock"_s, u"Pronosto.ini"_s};
+    QCOMPARE(QDir(pipes.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden,
+                                          QDir::Name),
+             expected);
+    // Nothing is lost: the change is still there, unsaved, and goes to a file that can take it.
+    QCOMPARE(form.results().path(), before);
+    QVERIFY(form.isWindowModified());
+    const QString rescue = pipes.filePath(u"rescue.ini"_s);
+    f->prompter->fileNames = {rescue};
+    action(u"SaveAs1"_s)->trigger();
+    QCOMPARE(f->prompter->errors.size(), 1);
+    QCOMPARE(boxesOf(rescue).groupScore(0, 1, 1), u"5"_s);
+}
+
 void TestFiles::startsOnAFileGivenAtStart()
 {
     const QString friends = prepareFriendsFile();
@@ -379,8 +483,20 @@ void TestFiles::exportsWriteTheirFiles()
         for (int x = 0; x < image.width(); x += 3)
             colours.insert(image.pixel(x, y));
     QVERIFY(colours.size() > 2);
-    // The favourite's blue is there.
-    QVERIFY(colours.contains(qRgb(0, 0, 255)) || colours.size() > 10);
+    // The favourite's blue, exactly, where Brazil heads group C's table; none where Turkey follows.
+    const auto bluePixels = [&](const QString &name) {
+        const auto *label = f->find<QWidget>(name);
+        const QRect area(label->mapTo(&form.tournamentView(), QPoint(0, 0)) * 2, label->size() * 2);
+        int count = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                count += image.pixel(x, y) == qRgb(0, 0, 255);
+        return count;
+    };
+    QCOMPARE(f->text(u"GCName1"_s), u"Brazil"_s);
+    QCOMPARE(f->text(u"GCName2"_s), u"Turkey"_s);
+    QVERIFY2(bluePixels(u"GCName1"_s) > 0, "no blue in Brazil's name");
+    QCOMPARE(bluePixels(u"GCName2"_s), 0);
 }
 
 void TestFiles::exportFailureSaysSo()
@@ -430,9 +546,9 @@ void TestFiles::outputsRefuseSpecialFiles()
     f->prompter->fileNames = {fifo};
     f->prompter->printChoices = {PrintChoice{QString(), true, 0}};
 
-    FifoWatchdog watchdog(fifo);
+    const PipeWatchdog watchdog(fifo, std::chrono::seconds(20));
     action(command)->trigger();
-    QVERIFY2(!watchdog.release(), "the window waited on the FIFO");
+    QVERIFY2(!watchdog.fired(), "the window waited on the FIFO");
     QCOMPARE(f->prompter->errors,
              QStringList{u"%1 is not a regular file (it is a pipe, a device or the like), so nothing was written. "
                          u"Choose a file."_s.arg(QDir::toNativeSeparators(fifo))});

@@ -127,19 +127,28 @@ void TestScoringWindow::tableNamesSayWhy_data()
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("hint1");
     QTest::addColumn<QString>("hint4");
+    QTest::addColumn<QString>("hint1After"); // once Uruguay beat Senegal
     // Three teams level on points, goal difference and goals: Senegal, France, Denmark, Uruguay.
+    // After the edit Denmark and France are level on 6 points, +2 and 4 goals, and Denmark beat
+    // France 1-0: 3 points against 0 in their match.
     QTest::newRow("English") << 0
         << u"Above France:\nlevel on points, goal difference and goals scored;\nbetter goal difference in the "
            u"matches among Senegal, France and Denmark: +1 against 0"_s
-        << u"Below Denmark:\nfewer points: 0 against 6"_s;
+        << u"Below Denmark:\nfewer points: 0 against 6"_s
+        << u"Above France:\nlevel on points, goal difference and goals scored;\nmore points in the matches among "
+           u"Denmark and France: 3 against 0"_s;
     QTest::newRow("Spanish") << 1
         << u"Por delante de Francia:\nigualados en puntos, diferencia de goles y goles a favor;\nmejor diferencia "
            u"de goles en los partidos entre Senegal, Francia y Dinamarca: +1 contra 0"_s
-        << u"Por detrás de Dinamarca:\nmenos puntos: 0 contra 6"_s;
+        << u"Por detrás de Dinamarca:\nmenos puntos: 0 contra 6"_s
+        << u"Por delante de Francia:\nigualados en puntos, diferencia de goles y goles a favor;\nmás puntos en los "
+           u"partidos entre Dinamarca y Francia: 3 contra 0"_s;
     QTest::newRow("French") << 2
         << u"Devant France :\nà égalité de points, de différence de buts et de buts marqués ;\nmeilleure "
            u"différence de buts dans les matches entre Sénégal, France et Danemark : +1 contre 0"_s
-        << u"Derrière Danemark :\nmoins de points : 0 contre 6"_s;
+        << u"Derrière Danemark :\nmoins de points : 0 contre 6"_s
+        << u"Devant France :\nà égalité de points, de différence de buts et de buts marqués ;\nplus de points "
+           u"dans les matches entre Danemark et France : 3 contre 0"_s;
 }
 
 void TestScoringWindow::tableNamesSayWhy()
@@ -147,6 +156,7 @@ void TestScoringWindow::tableNamesSayWhy()
     QFETCH(int, language);
     QFETCH(QString, hint1);
     QFETCH(QString, hint4);
+    QFETCH(QString, hint1After);
     f->writePreferences(language);
     f->build();
     // Nothing to explain before the group's table is first written.
@@ -165,9 +175,7 @@ void TestScoringWindow::tableNamesSayWhy()
     // Denmark and France remain, and Denmark beat France.
     f->type(u"GA61"_s, u"0"_s);
     QCOMPARE(f->text(u"GAName1"_s), f->form->tournament().TeamNames[8]); // Denmark
-    QCOMPARE(f->find<QWidget>(u"GAName1"_s)->toolTip(),
-             lang::placeHint(f->form->tournament(), 0, 1, language).replace(u'\r', u'\n'));
-    QVERIFY(!f->find<QWidget>(u"GAName1"_s)->toolTip().contains(f->form->tournament().TeamNames[23])); // Senegal
+    QCOMPARE(f->find<QWidget>(u"GAName1"_s)->toolTip(), hint1After);
 }
 
 void TestScoringWindow::tableHintsFollowTheLanguage()
