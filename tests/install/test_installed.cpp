@@ -3,8 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The program as a package installs it: `cmake --install` into a staging folder, the desktop
-// entry, AppStream file and manual page checked by their validators, and the installed program
-// run with the build folder out of reach, finding its window part, icon, sounds and tune.
+// entry, AppStream file and manual page checked by their validators, no library search path in
+// the installed files, and the installed program run with the build folder out of reach, finding
+// its window part, icon, sounds and tune.
 
 #include <QDir>
 #include <QDirIterator>
@@ -118,6 +119,7 @@ private Q_SLOTS:
     void installsWhereTheDesktopLooks();
     void validatorsAccept_data();
     void validatorsAccept();
+    void installedFilesNeedNoSearchPath();
     void installedProgramFindsItsSoundsAndTune();
 
 private:
@@ -201,6 +203,21 @@ void TestInstalled::validatorsAccept()
         QVERIFY2(err.isEmpty(), qPrintable(err)); // the page itself goes to standard output
     if (program == u"appstreamcli"_s)
         QVERIFY2(!out.contains(u"W:"_s) && !out.contains(u"E:"_s), qPrintable(out));
+}
+
+void TestInstalled::installedFilesNeedNoSearchPath()
+{
+    // Every library either links is in the system's folders and the window part is opened by its
+    // full path: no RPATH or RUNPATH.
+    const QString readelf = tool(u"readelf"_s);
+    QVERIFY(!readelf.isEmpty());
+    for (const QString &file : {installed(u"bin/pronosto"_s),
+                                installed(QStringLiteral(PRONOSTO_WINDOW_INSTALL_DIR "/libpronosto_window.so"))}) {
+        const Run dynamic = run(readelf, {u"--dynamic"_s, file});
+        QVERIFY2(dynamic.status == 0 && dynamic.output.contains(u"(NEEDED)"_s), qPrintable(dynamic.output));
+        QVERIFY2(!dynamic.output.contains(u"RPATH"_s) && !dynamic.output.contains(u"RUNPATH"_s),
+                 qPrintable(file + u":\n"_s + dynamic.output));
+    }
 }
 
 void TestInstalled::installedProgramFindsItsSoundsAndTune()
