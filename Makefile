@@ -46,17 +46,19 @@ test: build
 install: build
 	cmake --install $(BUILD)
 
-# pronosto_<version>_<arch>.deb at the top of the sources. A build of its own, without the tests and
-# for /usr, as a distribution makes it; lintian's warnings fail it as its errors do.
+# pronosto_<version>_<arch>.deb and its debug symbols, pronosto-dbgsym_<version>_<arch>.ddeb, at the
+# top of the sources. A build of its own, without the tests and for /usr, as a distribution makes
+# it; lintian's warnings fail it as its errors do.
 $(PACKAGE_BUILD)/build.ninja: | deps-build
 	cmake -S . -B $(PACKAGE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPRONOSTO_BUILD_TESTS=OFF \
 	    -DCMAKE_INSTALL_PREFIX=/usr $(CMAKE_FLAGS)
 
 package: deps-build $(PACKAGE_BUILD)/build.ninja
 	cmake --build $(PACKAGE_BUILD) -j $(JOBS)
-	rm -f pronosto_*.deb
+	rm -f pronosto_*.deb pronosto-dbgsym_*.ddeb
 	cd $(PACKAGE_BUILD) && cpack -G DEB
-	lintian --fail-on error,warning pronosto_*.deb
+	lintian --fail-on error,warning pronosto_*.deb pronosto-dbgsym_*.ddeb
+	./packaging/check-dbgsym.sh pronosto_*.deb pronosto-dbgsym_*.ddeb
 
 $(ASAN_BUILD)/build.ninja: | deps
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPRONOSTO_SANITIZE=ON $(CMAKE_FLAGS)

@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The Debian package, included by the top-level CMakeLists.txt (CPack belongs to the top folder).
-# `make package` (the Makefile) builds pronosto_<version>_<arch>.deb at the top of the sources.
+# `make package` (the Makefile) builds pronosto_<version>_<arch>.deb and its debug symbols at the top
+# of the sources.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME pronosto)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -23,14 +24,21 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PRONOSTO_WEBSITE})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# The debug symbols go to pronosto-dbgsym_<version>_<arch>.ddeb (found by build id), the package's
+# files are stripped of them.
+set(CPACK_STRIP_FILES OFF)
+set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/dbgsym.cmake)
 # The libraries the program and its window part link, from dpkg-shlibdeps; then what they load at
-# run time: FluidSynth (on the first tune), a General MIDI soundfont, the GStreamer plugins that
-# decode the sounds, xdg-open for the browser and the mail program, and Qt's own translations.
+# run time: the GStreamer plugins that decode the sounds (without the base plugins Qt Multimedia
+# cannot start). Recommended, since the program works without them: FluidSynth and a General MIDI
+# soundfont for the tribute's tune, xdg-open for the browser and the mail program, and Qt's own
+# translations of its dialogs.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libfluidsynth3, timgm6mb-soundfont | fluid-soundfont-gm, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, xdg-utils, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "libfluidsynth3, timgm6mb-soundfont | fluid-soundfont-gm, xdg-utils, qt6-translations-l10n")
 set(CPACK_OUTPUT_FILE_PREFIX ${PROJECT_SOURCE_DIR})
 set(CPACK_SOURCE_IGNORE_FILES "/build.*/;/\\\\.git/")
 include(CPack)
