@@ -4,7 +4,7 @@
 
 // The program as a package installs it: `cmake --install` into a staging folder, the desktop
 // entry, AppStream file and manual page checked by their validators, the manual against the
-// program's own option list, no library search path in the installed files, and the installed
+// program's own option list, the desktop entry against the window's class, and the installed
 // program run with the build folder out of reach, finding its window part, icon, sounds and tune.
 
 #include <QDir>
@@ -159,6 +159,7 @@ private Q_SLOTS:
     void validatorsAccept_data();
     void validatorsAccept();
     void manualListsEveryOption();
+    void desktopEntryNamesTheWindowClass();
     void installedFilesNeedNoSearchPath();
     void installedProgramFindsItsSoundsAndTune();
 
@@ -288,6 +289,41 @@ void TestInstalled::manualListsEveryOption()
         QVERIFY2(manValue == it.value() || optionalArgument,
                  qPrintable(u"%1: --help says \"%2\", the manual \"%3\""_s.arg(it.key(), it.value(), manValue)));
     }
+}
+
+void TestInstalled::desktopEntryNamesTheWindowClass()
+{
+    QFile entry(installed(u"share/applications/"_s + AppId + u".desktop"_s));
+    QVERIFY(entry.open(QIODevice::ReadOnly | QIODevice::Text));
+    QString startupClass;
+    for (const QString &line : QString::fromUtf8(entry.readAll()).split(u'\n'))
+        if (line.startsWith(u"StartupWMClass="_s))
+            startupClass = line.mid(15);
+    QVERIFY(!startupClass.isEmpty());
+
+    // The installed program's main window on an X server: its class, as a desktop reads it.
+    const QString xvfbRun = tool(u"xvfb-run"_s);
+    QVERIFY(!tool(u"xdotool"_s).isEmpty() && !tool(u"xprop"_s).isEmpty() && !xvfbRun.isEmpty());
+    QTemporaryDir home;
+    const QString results = home.filePath(u"Pronosto.ini"_s);
+    QVERIFY(QFile::copy(QStringLiteral(PRONOSTO_UI_TEST_DATA "/complete.ini"), results));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(u"QT_QPA_PLATFORM"_s);
+    env.insert(u"HOME"_s, home.path());
+    env.insert(u"XDG_DATA_HOME"_s, home.filePath(u"data"_s));
+    env.insert(u"XDG_DATA_DIRS"_s, installed(u"share"_s));
+    const QString script = u"\"$@\" & program=$!\n"
+                           u"window=$(timeout 30 xdotool search --sync --onlyvisible --pid $program | head -n 1)\n"
+                           u"[ -n \"$window\" ] && xprop -id \"$window\" WM_CLASS\n"
+                           u"kill $program; wait $program; exit 0\n"_s;
+    const Run shown = run(xvfbRun, {u"-a"_s, u"-s"_s, u"-screen 0 1280x1024x24"_s, u"sh"_s, u"-c"_s, script, u"sh"_s,
+                                    installed(u"bin/pronosto"_s), u"--results"_s, results},
+                          env);
+    // WM_CLASS(STRING) = "instance", "class"
+    const QRegularExpressionMatch wmClass =
+        QRegularExpression(u"WM_CLASS\\(STRING\\) = \"([^\"]*)\", \"([^\"]*)\""_s).match(shown.output);
+    QVERIFY2(wmClass.hasMatch(), qPrintable(shown.output));
+    QCOMPARE(wmClass.captured(2), startupClass);
 }
 
 void TestInstalled::installedFilesNeedNoSearchPath()
