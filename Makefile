@@ -19,7 +19,7 @@ CMAKE_FLAGS += -DPRONOSTO_WERROR=ON
 endif
 
 .PHONY: all deps deps-build deps-bench deps-fuzz build run test test-sanitize bench fuzz package \
-        install clean
+        screenshot install clean
 
 all: build
 
@@ -59,6 +59,11 @@ package: deps-build $(PACKAGE_BUILD)/build.ninja
 	cd $(PACKAGE_BUILD) && cpack -G DEB
 	lintian --fail-on error,warning pronosto_*.deb pronosto-dbgsym_*.ddeb
 	./packaging/check-dbgsym.sh pronosto_*.deb pronosto-dbgsym_*.ddeb
+
+# The AppStream screenshot: the real tournament of 2002 as the main window shows it.
+screenshot: build
+	$(BUILD)/pronosto --actual-results $(BUILD)/actual-2002.ini
+	$(BUILD)/pronosto --results $(BUILD)/actual-2002.ini --picture packaging/screenshot.png --scale 1
 
 $(ASAN_BUILD)/build.ninja: | deps
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPRONOSTO_SANITIZE=ON $(CMAKE_FLAGS)

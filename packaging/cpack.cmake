@@ -15,9 +15,15 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "Pronosto shows the whole 2002 world championship of Korea and Japan in one
 window. Type the score of each match and everything else follows at once: the
 eight group tables with their tie-breaks, the knockout tree with penalty
-shoot-outs and the champion. It speaks English, Spanish and French, shows the
-game schedule in your time zone, prints a report of all results and shows the
-twenty venues.")
+shoot-outs and the champion. Each team's hint in a table says what separates
+it from its neighbour.
+
+Keep one predictions file per person, undo and redo any change, fill in the
+real results of 2002 and see what each prediction earns against them, and rank
+a family's or an office's pool under a scoring of your choice. Print or save a
+report of all results, export it as PDF, the game schedule as an iCalendar
+file and the tournament as a picture. In English, Spanish and French, with the
+kick-off times in your time zone and a viewer of the twenty venues.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # Not "games": Debian keeps that section for programs installed in /usr/games.
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
