@@ -7,6 +7,7 @@
 // program's own option list, the desktop entry against the window's class, and the installed
 // program run with the build folder out of reach, finding its window part, icon, sounds and tune.
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -316,8 +317,11 @@ void TestInstalled::desktopEntryNamesTheWindowClass()
                            u"window=$(timeout 30 xdotool search --sync --onlyvisible --pid $program | head -n 1)\n"
                            u"[ -n \"$window\" ] && xprop -id \"$window\" WM_CLASS\n"
                            u"kill $program; wait $program; exit 0\n"_s;
-    const Run shown = run(xvfbRun, {u"-a"_s, u"-s"_s, u"-screen 0 1280x1024x24"_s, u"sh"_s, u"-c"_s, script, u"sh"_s,
-                                    installed(u"bin/pronosto"_s), u"--results"_s, results},
+    // xvfb-run -a takes the first free display from -n on; starting from one of our own keeps two
+    // test runs on the machine from reaching for the same one at once.
+    const QString firstDisplay = QString::number(100 + QCoreApplication::applicationPid() % 900);
+    const Run shown = run(xvfbRun, {u"-a"_s, u"-n"_s, firstDisplay, u"-s"_s, u"-screen 0 1280x1024x24"_s, u"sh"_s,
+                                    u"-c"_s, script, u"sh"_s, installed(u"bin/pronosto"_s), u"--results"_s, results},
                           env);
     // WM_CLASS(STRING) = "instance", "class"
     const QRegularExpressionMatch wmClass =
