@@ -32,7 +32,7 @@ fi
 
 # Covered by .reuse/dep5, or licence texts themselves.
 files=$(printf '%s\n' "$files" | grep -v -E \
-    '^(assets/(pictures|sounds|svg)/|tests/data/|tests/ui/data/|fuzz/corpus/|src/scoring/data/|fuzz/resultsfile\.dict$|LICENSES/|\.reuse/|LICENSE$|packaging/(pronosto\.(desktop|1|metainfo\.xml)\.in|changelog|copyright)$)' || true)
+    '^(assets/(pictures|sounds|svg)/|tests/data/|tests/ui/data/|fuzz/corpus/|src/scoring/data/|fuzz/resultsfile\.dict$|LICENSES/|\.reuse/|LICENSE$|packaging/(pronosto\.(desktop|1|metainfo\.xml)\.in|changelog|copyright|screenshot\.png)$)' || true)
 [ -n "$files" ] || exit 0
 
 annotate() {

@@ -4,31 +4,54 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Installs the Debian packages that building, running and testing Pronosto need (with --fuzz,
-# also what `make fuzz` needs).
+# Installs the Debian packages Pronosto needs, by purpose:
+#   build  compiling the program and making its Debian package (`make package`)
+#   run    what the program loads at run time (`make run`): sounds, tune, translations, browser
+#   test   the tools the tests drive (`make test`): a display, a print service, a sound server,
+#          validators, image and PDF readers; implies build and run
+#   bench  Google Benchmark (`make bench`); implies build and run
+#   fuzz   clang and its libFuzzer runtime (`make fuzz`); implies build
+# Without an argument: build, run and test.
 # Idempotent: asks apt only for what is missing, so a second run takes a moment.
 set -eu
 
-PACKAGES="cmake ninja-build g++ make pkg-config python3
-qt6-base-dev qt6-multimedia-dev qt6-translations-l10n
+BUILD="cmake ninja-build g++ make pkg-config file
+qt6-base-dev qt6-multimedia-dev libfluidsynth-dev
+dpkg-dev lintian"
+
+RUN="qt6-translations-l10n
 gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-libfluidsynth-dev timgm6mb-soundfont
-libbenchmark-dev
-xvfb xauth xdotool imagemagick poppler-utils sox xdg-utils
+timgm6mb-soundfont xdg-utils"
+
+TEST="python3 python3-icalendar git
+xvfb xauth xdotool x11-utils imagemagick poppler-utils sox
 fonts-dejavu-core fonts-noto-mono
-python3-icalendar
-qt6-translations-l10n
-dpkg-dev lintian desktop-file-utils appstream man-db reuse
+desktop-file-utils appstream man-db reuse
 pulseaudio gstreamer1.0-pulseaudio
 cups-daemon cups-client printer-driver-cups-pdf"
 
-# `make fuzz` also needs clang and its libFuzzer runtime.
-if [ "${1:-}" = "--fuzz" ]; then
-    PACKAGES="$PACKAGES clang libclang-rt-14-dev"
-fi
+BENCH="libbenchmark-dev"
+
+FUZZ="clang libclang-rt-14-dev"
+
+[ $# -gt 0 ] || set -- test
+PACKAGES=""
+for purpose in "$@"; do
+    case "$purpose" in
+        build) PACKAGES="$PACKAGES $BUILD" ;;
+        run) PACKAGES="$PACKAGES $BUILD $RUN" ;;
+        test) PACKAGES="$PACKAGES $BUILD $RUN $TEST" ;;
+        bench) PACKAGES="$PACKAGES $BUILD $RUN $BENCH" ;;
+        fuzz) PACKAGES="$PACKAGES $BUILD $FUZZ" ;;
+        *)
+            echo "usage: $0 [build|run|test|bench|fuzz]..." >&2
+            exit 2 ;;
+    esac
+done
 
 missing=""
-for p in $PACKAGES; do
+# shellcheck disable=SC2086
+for p in $(printf '%s\n' $PACKAGES | sort -u); do
     status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
     case "$status" in
         *"install ok installed"*) ;;

@@ -79,6 +79,11 @@ QString makerWebAddress()
     return QString::fromUtf8(PRONOSTO_WEBSITE);
 }
 
+QString licenceName()
+{
+    return u"GPL-3.0-or-later"_s;
+}
+
 QString tributeShout()
 {
     return u"AMUNT VALENCIA!!!!!!!!!!"_s;
@@ -140,6 +145,11 @@ TAboutForm::TAboutForm(const AboutTexts &texts, QWidget *parent)
     amunt->setCursor(Qt::PointingHandCursor);
     amunt->setAutoDefault(false);
     makePicture(this, u"EscudoImage2"_s, {170, 224, 25, 25}, u":/pictures/crest.png"_s, PictureFit::Stretch);
+
+    // The licence, by its SPDX identifier, which reads the same in every language.
+    QLabel *licence = makeLabel(this, u"LicenceLbl"_s, QString(), {199, 224, 83, 25});
+    setFittedText(licence, licenceName(), 11);
+    licence->setToolTip(u"GNU General Public License, version 3 or later"_s);
 
     auto *ok = new QPushButton(u"&OK"_s, this);
     ok->setObjectName(u"OKButton"_s);

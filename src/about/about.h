@@ -32,8 +32,10 @@ AboutTexts aboutTexts(const lang::LanguageTexts &texts);
 QString authorName();
 QString authorEmail();
 QString makerWebAddress();
+// The program's licence as an SPDX identifier: "GPL-3.0-or-later".
+QString licenceName();
 
-// The about box: program, author, e-mail and web labels, credits and the tribute button.
+// The about box: program, author, e-mail and web labels, credits, the tribute button and the licence.
 class TAboutForm : public QDialog
 {
     Q_OBJECT

@@ -92,6 +92,20 @@ private Q_SLOTS:
         QCOMPARE(labelText(about, u"webVelmoraLbl"_s), makerWebAddress());
         QCOMPARE(about.findChild<QPushButton *>(u"AmuntSB"_s)->text(), u"Amunt Valencia!"_s);
         QCOMPARE(about.findChild<QPushButton *>(u"OKButton"_s)->text(), u"&OK"_s);
+        QCOMPARE(labelText(about, u"LicenceLbl"_s), u"GPL-3.0-or-later"_s);
+    }
+
+    // The licence's name fits whole between the tribute's crests and OK, at a readable size.
+    void licenceIsNamedBesideOk()
+    {
+        TAboutForm about(textsFor(0));
+        auto *licence = about.findChild<QLabel *>(u"LicenceLbl"_s);
+        QVERIFY(licence);
+        QVERIFY(licence->geometry().left() >= about.findChild<QWidget *>(u"EscudoImage2"_s)->geometry().right());
+        QVERIFY(licence->geometry().right() <= about.findChild<QWidget *>(u"OKButton"_s)->geometry().left());
+        QVERIFY(QFontMetrics(licence->font()).horizontalAdvance(licence->text()) <= licence->contentsRect().width());
+        QVERIFY2(licence->font().pixelSize() >= 9, qPrintable(QString::number(licence->font().pixelSize())));
+        QVERIFY(licence->toolTip().contains(u"GNU General Public License"_s));
     }
 
     void buildSettingsUseTheExampleDomain()

@@ -3,12 +3,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The program as a package installs it: `cmake --install` into a staging folder, the desktop
-// entry, AppStream file and manual page checked by their validators, and the installed program
-// run with the build folder out of reach, finding its window part, icon, sounds and tune.
+// entry, AppStream file and manual page checked by their validators, the manual against the
+// program's own option list, the desktop entry against the window's class, and the installed
+// program run with the build folder out of reach, finding its window part, icon, sounds and tune.
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -54,6 +57,44 @@ QString tool(const QString &name)
     if (path.isEmpty())
         qWarning("%s is missing: run scripts/install-deps.sh", qPrintable(name));
     return path;
+}
+
+// Each option a list shows, by every name it has ("-h" and "--help"), with the name of its value
+// ("FILE", "[OUT]"; empty when it takes none). The list's entries are the lines that start with
+// `indent` and a dash; an entry's names and value end where two blanks or the line end.
+QMap<QString, QString> optionEntries(const QStringList &lines, int indent)
+{
+    QMap<QString, QString> options;
+    const QRegularExpression entry(u"^ {%1}(-[^ ].*?)(?:  |$)"_s.arg(indent));
+    for (const QString &line : lines) {
+        const QRegularExpressionMatch m = entry.match(line);
+        if (!m.hasMatch())
+            continue;
+        for (const QString &form : m.captured(1).split(u", "_s)) {
+            const qsizetype blank = form.indexOf(u' ');
+            const QString name = form.left(blank);
+            QString value = blank < 0 ? QString() : form.mid(blank + 1);
+            value.remove(u'<').remove(u'>');
+            options.insert(name, value);
+        }
+    }
+    return options;
+}
+
+// The lines of `text` from the one that equals `heading` to the next one that starts at the margin.
+QStringList section(const QString &text, const QString &heading)
+{
+    QStringList lines;
+    bool inside = false;
+    for (const QString &line : text.split(u'\n')) {
+        if (inside && !line.isEmpty() && !line.front().isSpace())
+            break;
+        if (inside)
+            lines << line;
+        if (line == heading)
+            inside = true;
+    }
+    return lines;
 }
 
 // A PulseAudio server with a null sink in a private folder: a sound device nobody hears.
@@ -118,6 +159,9 @@ private Q_SLOTS:
     void installsWhereTheDesktopLooks();
     void validatorsAccept_data();
     void validatorsAccept();
+    void manualListsEveryOption();
+    void desktopEntryNamesTheWindowClass();
+    void installedFilesNeedNoSearchPath();
     void installedProgramFindsItsSoundsAndTune();
 
 private:
@@ -201,6 +245,104 @@ void TestInstalled::validatorsAccept()
         QVERIFY2(err.isEmpty(), qPrintable(err)); // the page itself goes to standard output
     if (program == u"appstreamcli"_s)
         QVERIFY2(!out.contains(u"W:"_s) && !out.contains(u"E:"_s), qPrintable(out));
+}
+
+void TestInstalled::manualListsEveryOption()
+{
+    const Run help = run(installed(u"bin/pronosto"_s), {u"--help"_s});
+    QVERIFY2(help.status == 0, qPrintable(help.output));
+    // Qt's list: options two blanks in, their values in angle brackets.
+    const QMap<QString, QString> helpOptions = optionEntries(section(help.output, u"Options:"_s), 2);
+    QStringList positional;
+    const QRegularExpression argument(u"^  ([^ ]+)"_s);
+    for (const QString &line : section(help.output, u"Arguments:"_s))
+        if (const QRegularExpressionMatch m = argument.match(line); m.hasMatch())
+            positional << m.captured(1);
+    QVERIFY2(helpOptions.size() >= 16, qPrintable(help.output));
+
+    // The manual as man shows it: tags seven blanks in, values after a blank.
+    const QString man = tool(u"man"_s);
+    QVERIFY(!man.isEmpty());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"MANWIDTH"_s, u"100"_s);
+    env.insert(u"LC_ALL"_s, u"C.UTF-8"_s);
+    env.remove(u"MAN_KEEP_FORMATTING"_s);
+    const Run page = run(man, {u"-l"_s, installed(QStringLiteral(PRONOSTO_MAN_INSTALL_DIR "/man1/pronosto.1.gz"))},
+                         env);
+    QVERIFY2(page.status == 0, qPrintable(page.output));
+    const QMap<QString, QString> manOptions = optionEntries(section(page.output, u"OPTIONS"_s), 7);
+
+    QStringList missing, extra;
+    for (const QString &name : helpOptions.keys())
+        if (!manOptions.contains(name))
+            missing << name;
+    for (const QString &name : manOptions.keys())
+        if (!helpOptions.contains(name))
+            extra << name;
+    QVERIFY2(missing.isEmpty() && extra.isEmpty(),
+             qPrintable(u"not in the manual: %1; not in --help: %2"_s.arg(missing.join(u' '), extra.join(u' '))));
+    for (auto it = helpOptions.cbegin(); it != helpOptions.cend(); ++it) {
+        const QString manValue = manOptions.value(it.key());
+        // An option whose value the list gives as an argument of its own (--report [OUT]) may
+        // name it in the manual.
+        const bool optionalArgument = it.value().isEmpty() && manValue.startsWith(u'[') && manValue.endsWith(u']')
+            && positional.contains(manValue.mid(1, manValue.size() - 2));
+        QVERIFY2(manValue == it.value() || optionalArgument,
+                 qPrintable(u"%1: --help says \"%2\", the manual \"%3\""_s.arg(it.key(), it.value(), manValue)));
+    }
+}
+
+void TestInstalled::desktopEntryNamesTheWindowClass()
+{
+    QFile entry(installed(u"share/applications/"_s + AppId + u".desktop"_s));
+    QVERIFY(entry.open(QIODevice::ReadOnly | QIODevice::Text));
+    QString startupClass;
+    for (const QString &line : QString::fromUtf8(entry.readAll()).split(u'\n'))
+        if (line.startsWith(u"StartupWMClass="_s))
+            startupClass = line.mid(15);
+    QVERIFY(!startupClass.isEmpty());
+
+    // The installed program's main window on an X server: its class, as a desktop reads it.
+    const QString xvfbRun = tool(u"xvfb-run"_s);
+    QVERIFY(!tool(u"xdotool"_s).isEmpty() && !tool(u"xprop"_s).isEmpty() && !xvfbRun.isEmpty());
+    QTemporaryDir home;
+    const QString results = home.filePath(u"Pronosto.ini"_s);
+    QVERIFY(QFile::copy(QStringLiteral(PRONOSTO_UI_TEST_DATA "/complete.ini"), results));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(u"QT_QPA_PLATFORM"_s);
+    env.insert(u"HOME"_s, home.path());
+    env.insert(u"XDG_DATA_HOME"_s, home.filePath(u"data"_s));
+    env.insert(u"XDG_DATA_DIRS"_s, installed(u"share"_s));
+    const QString script = u"\"$@\" & program=$!\n"
+                           u"window=$(timeout 30 xdotool search --sync --onlyvisible --pid $program | head -n 1)\n"
+                           u"[ -n \"$window\" ] && xprop -id \"$window\" WM_CLASS\n"
+                           u"kill $program; wait $program; exit 0\n"_s;
+    // xvfb-run -a takes the first free display from -n on; starting from one of our own keeps two
+    // test runs on the machine from reaching for the same one at once.
+    const QString firstDisplay = QString::number(100 + QCoreApplication::applicationPid() % 900);
+    const Run shown = run(xvfbRun, {u"-a"_s, u"-n"_s, firstDisplay, u"-s"_s, u"-screen 0 1280x1024x24"_s, u"sh"_s,
+                                    u"-c"_s, script, u"sh"_s, installed(u"bin/pronosto"_s), u"--results"_s, results},
+                          env);
+    // WM_CLASS(STRING) = "instance", "class"
+    const QRegularExpressionMatch wmClass =
+        QRegularExpression(u"WM_CLASS\\(STRING\\) = \"([^\"]*)\", \"([^\"]*)\""_s).match(shown.output);
+    QVERIFY2(wmClass.hasMatch(), qPrintable(shown.output));
+    QCOMPARE(wmClass.captured(2), startupClass);
+}
+
+void TestInstalled::installedFilesNeedNoSearchPath()
+{
+    // Every library either links is in the system's folders and the window part is opened by its
+    // full path: no RPATH or RUNPATH.
+    const QString readelf = tool(u"readelf"_s);
+    QVERIFY(!readelf.isEmpty());
+    for (const QString &file : {installed(u"bin/pronosto"_s),
+                                installed(QStringLiteral(PRONOSTO_WINDOW_INSTALL_DIR "/libpronosto_window.so"))}) {
+        const Run dynamic = run(readelf, {u"--dynamic"_s, file});
+        QVERIFY2(dynamic.status == 0 && dynamic.output.contains(u"(NEEDED)"_s), qPrintable(dynamic.output));
+        QVERIFY2(!dynamic.output.contains(u"RPATH"_s) && !dynamic.output.contains(u"RUNPATH"_s),
+                 qPrintable(file + u":\n"_s + dynamic.output));
+    }
 }
 
 void TestInstalled::installedProgramFindsItsSoundsAndTune()
