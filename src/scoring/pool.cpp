@@ -42,8 +42,7 @@ QString csvField(const QString &cell)
 {
     // A leading apostrophe is what spreadsheets themselves use to mark a cell as text.
     const QString text = outputs::looksLikeFormula(cell) ? u'\'' + cell : cell;
-    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\r') && !text.contains(u'\n')
-        && text == cell)
+    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\r') && !text.contains(u'\n'))
         return text;
     QString quoted = text;
     quoted.replace(u'"', u"\"\""_s);
