@@ -28,8 +28,10 @@ QByteArrayView trimmed(QByteArrayView text)
     return text.sliced(begin, end - begin);
 }
 
+} // namespace
+
 // Names match without regard to ASCII letter case only: other bytes (UTF-8 sequences) as they are.
-QByteArray folded(QByteArrayView name)
+QByteArray IniDocument::folded(QByteArrayView name)
 {
     QByteArray out(name.data(), name.size());
     for (char &c : out) {
@@ -38,8 +40,6 @@ QByteArray folded(QByteArrayView name)
     }
     return out;
 }
-
-} // namespace
 
 IniDocument::Section *IniDocument::find(const QByteArray &name)
 {

@@ -49,6 +49,9 @@ public:
     // Replaces the content.
     void load(const QByteArray &bytes);
 
+    // A section or key name as names are matched: ASCII letters in lower case, other bytes as they are.
+    static QByteArray folded(QByteArrayView name);
+
     // What the last load could not take in, in the order of the file.
     const std::vector<Stray> &strays() const { return m_strays; }
     // The entries of a section in the order of the file (a repeated key each time it stands).

@@ -82,7 +82,7 @@ const QHash<QByteArray, QSet<QByteArray>> &ownedKeys()
 {
     static const QHash<QByteArray, QSet<QByteArray>> keys = [] {
         QHash<QByteArray, QSet<QByteArray>> k;
-        const auto fold = [](const QString &name) { return name.toLower().toUtf8(); };
+        const auto fold = [](const QString &name) { return IniDocument::folded(name.toUtf8()); };
         for (const QString &key : {LanguageKey, FavoriteKey, TimeZoneKey, GMTKey, FirstTimeKey})
             k[fold(PreferencesSection)].insert(fold(key));
         for (int group = 0; group < GroupCount; ++group) {
@@ -103,22 +103,12 @@ const QHash<QByteArray, QSet<QByteArray>> &ownedKeys()
     return keys;
 }
 
-QByteArray foldedName(const QByteArray &name)
-{
-    QByteArray out = name;
-    for (char &c : out) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    }
-    return out;
-}
-
 // What of the program's own sections reading could not take in, in the order of the file.
 ReadProblems problemsOf(const IniDocument &ini)
 {
     ReadProblems problems;
     for (const IniDocument::Stray &stray : ini.strays()) {
-        if (!ownedKeys().contains(foldedName(stray.section)))
+        if (!ownedKeys().contains(IniDocument::folded(stray.section)))
             continue; // kept as it stands by every save
         problems.push_back({stray.repeatedKey ? ReadProblem::RepeatedKey : ReadProblem::NotUnderstood, stray.line,
                             QString::fromUtf8(stray.text), QString::fromUtf8(stray.section)});
@@ -126,7 +116,7 @@ ReadProblems problemsOf(const IniDocument &ini)
     for (auto it = ownedKeys().cbegin(); it != ownedKeys().cend(); ++it) {
         const QString section = QString::fromUtf8(it.key());
         for (const IniDocument::Entry &entry : ini.entries(section)) {
-            if (!it.value().contains(foldedName(entry.key)))
+            if (!it.value().contains(IniDocument::folded(entry.key)))
                 problems.push_back({ReadProblem::UnknownKey, entry.line,
                                     QString::fromUtf8(entry.key + '=' + entry.value), section.toUpper()});
         }
@@ -475,7 +465,7 @@ ScoringScheme ResultsFile::readScoringScheme(const IniDocument &ini, std::vector
         } else if (bad) {
             int line = 0;
             for (const IniDocument::Entry &entry : ini.entries(ScoringSection)) {
-                if (foldedName(entry.key) == foldedName(key.name.toString().toUtf8())) {
+                if (IniDocument::folded(entry.key) == IniDocument::folded(key.name.toString().toUtf8())) {
                     line = entry.line;
                     break;
                 }
