@@ -124,6 +124,7 @@ private Q_SLOTS:
     void cleanup() { f.reset(); }
     void secondWindowReadsOnly();
     void aStaleLockIsTakenOver();
+    void aSessionEndingWithNobodyToAskSavesBeside();
     void aFileChangedOnDiskIsAskedAbout();
     void twoProgramInstancesBothSaving();
     void windowInstanceChild();
@@ -218,6 +219,30 @@ void TestSharedFile::aStaleLockIsTakenOver()
     form.SaveButtonClick();
     QCOMPARE(f->prompter->errors, QStringList());
     QVERIFY(readBytes(f->resultsPath()).contains("[GROUP A]\nGame1=4-"));
+}
+
+// The desktop session ends and nobody may be asked: the results a window may not write over their
+// file (another window holds it, or it changed on disk) go beside it instead of being lost.
+void TestSharedFile::aSessionEndingWithNobodyToAskSavesBeside()
+{
+    f->writeCompleteTournament();
+    f->build();
+    OtherWindow second(*f, f->resultsPath());
+    QVERIFY(second.form->isReadOnly());
+    second.type(u"GA11"_s, u"6"_s);
+    QVERIFY(second.form->commitSession([] { return false; }));
+    QCOMPARE(readBytes(f->resultsPath()), completeTournament());
+    const QString beside = f->dir.filePath(u"Pronosto (unsaved).ini"_s);
+    QVERIFY(readBytes(beside).contains("[GROUP A]\nGame1=6-"));
+
+    // Changed on disk under the first window: the same, with the next free name.
+    f->type(u"GA11"_s, u"7"_s);
+    QByteArray theirs = completeTournament();
+    theirs.replace("[GROUP H]\nGame1=", "[GROUP H]\nGame1=9");
+    QVERIFY(writeBytes(f->resultsPath(), theirs));
+    QVERIFY(f->form->commitSession([] { return false; }));
+    QCOMPARE(readBytes(f->resultsPath()), theirs);
+    QVERIFY(readBytes(f->dir.filePath(u"Pronosto (unsaved 2).ini"_s)).contains("[GROUP A]\nGame1=7-"));
 }
 
 // Another program wrote the file while the window had it open: Save asks, and each answer keeps
