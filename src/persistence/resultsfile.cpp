@@ -155,8 +155,8 @@ bool readWhole(const QString &path, QByteArray *content)
     return file.error() == QFileDevice::NoError;
 }
 
-// A line as a message shows it: control characters as their visible symbols (a NUL as U+2400),
-// cut to a readable length.
+// A line as a message shows it: control characters as their visible symbols (a NUL as U+2400,
+// DEL as U+2421; the C1 controls, which have none, as U+FFFD), cut to a readable length.
 QString shownLine(const QString &text)
 {
     QString out;
@@ -165,6 +165,8 @@ QString shownLine(const QString &text)
             out += QChar(0x2400 + c.unicode());
         else if (c.unicode() == 0x7F)
             out += QChar(0x2421);
+        else if (c.category() == QChar::Other_Control)
+            out += QChar::ReplacementCharacter;
         else
             out += c;
         if (out.size() > ShownLineLength) {
