@@ -91,9 +91,10 @@ std::string fold(std::string_view s)
 
 bool owned(const std::string &folded)
 {
+    // The scoring scheme's section is the program's too: written anew by every save.
     static const char *const names[] = {"preferences", "group a", "group b", "group c", "group d",
                                         "group e",     "group f", "group g", "group h", "final 8",
-                                        "final 4",     "final 2", "third",   "final"};
+                                        "final 4",     "final 2", "third",   "final",   "scoring"};
     for (const char *name : names) {
         if (folded == name)
             return true;
