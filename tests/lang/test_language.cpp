@@ -100,7 +100,8 @@ void TestLanguage::tableRows_data()
     QTest::newRow("message 2 fr") << Table::Message << 2 << French
                                   << u"Etes vous sûr de vouloir effacer tous les resultats?"_s;
     QTest::newRow("message 3 fr") << Table::Message << 3 << French << u"SVP, sélectionnez votre Langue"_s;
-    QTest::newRow("message 11 fr") << Table::Message << 11 << French << u"A &propos"_s;
+    // The same text, its access key moved off Options' p.
+    QTest::newRow("message 11 fr") << Table::Message << 11 << French << u"&A propos"_s;
     QTest::newRow("message 16 es") << Table::Message << 16 << Spanish << u"Sitio Offcial de la &FIFA"_s;
     QTest::newRow("message 17 es") << Table::Message << 17 << Spanish << u"Copa &Mundial FIFA 2002 Corea/Japón"_s;
     QTest::newRow("message 18 en") << Table::Message << 18 << English << u"Official Footba&ll Federations Sites"_s;

@@ -7,6 +7,7 @@
 #include "uitestsupport.h"
 
 #include "about/about.h"
+#include "lang/languagetables.h"
 #include "lang/translator.h"
 #include "model/slotids.h"
 #include "ui/optionsform.h"
@@ -56,6 +57,8 @@ private Q_SLOTS:
     void menuTree();
     void accessKeysAreUniqueInEachMenu_data();
     void accessKeysAreUniqueInEachMenu();
+    void accessKeysOfTheWindowAreUnique_data();
+    void accessKeysOfTheWindowAreUnique();
     void tabOrderFollowsTheScreen();
     void typedGroupScoresFillTheTableAndTheSeeding();
     void drawnKnockoutShowsPenaltiesThenCarriesTheWinner();
@@ -148,6 +151,51 @@ void TestMainForm::accessKeysAreUniqueInEachMenu()
             taken.insert(key, text);
         }
     }
+}
+
+void TestMainForm::accessKeysOfTheWindowAreUnique_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("English") << 0;
+    QTest::newRow("Spanish") << 1;
+    QTest::newRow("French") << 2;
+}
+
+// The menu bar's titles and the window's buttons share Alt+letter: two on one letter and the
+// menu takes the key (Alt+E opened Edit instead of pressing Exit).
+void TestMainForm::accessKeysOfTheWindowAreUnique()
+{
+    QFETCH(int, language);
+    f->writePreferences(language);
+    TMainForm &form = f->build();
+    QStringList captions;
+    for (QAction *a : form.menuBar()->actions())
+        captions << a->text();
+    for (QPushButton *button : form.findChildren<QPushButton *>())
+        captions << button->text();
+    QHash<QKeySequence, QString> taken;
+    for (const QString &caption : std::as_const(captions)) {
+        const QKeySequence key = QKeySequence::mnemonic(caption);
+        if (key.isEmpty())
+            continue;
+        QVERIFY2(!taken.contains(key), qPrintable(u"\"%1\" and \"%2\""_s.arg(taken.value(key), caption)));
+        taken.insert(key, caption);
+    }
+    QCOMPARE(taken.size(), 8); // five menu bar titles, Clear All, Save and Exit
+
+    // Exit's key presses Exit: its question comes, no menu opens.
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    const QKeySequence exitKey = QKeySequence::mnemonic(f->find<QPushButton>(u"OKButton"_s)->text());
+    QTest::keySequence(&form, exitKey);
+    QTRY_COMPARE(f->prompter->questions.size(), 1); // a button's key presses it for a moment
+    QCOMPARE(f->prompter->questions.first(), displayLines(form.translator().texts().message(lang::msg::ExitQuestion)));
+    QVERIFY(!QApplication::activePopupWidget());
+    // And the Edit menu's key opens the Edit menu.
+    QTest::keySequence(&form, QKeySequence::mnemonic(f->find<QMenu>(u"Edit1"_s)->title()));
+    QTRY_COMPARE(QApplication::activePopupWidget(), f->find<QMenu>(u"Edit1"_s));
+    f->find<QMenu>(u"Edit1"_s)->close();
 }
 
 void TestMainForm::menuTree()
