@@ -8,6 +8,7 @@
 #include "diag/trace.h"
 #include "files/outputfile.h"
 #include "lang/accessibletexts.h"
+#include "lang/edittexts.h"
 #include "lang/languagetables.h"
 #include "outputs/calendar.h"
 #include "outputs/report.h"
@@ -45,6 +46,7 @@
 #include <QStandardPaths>
 #include <QStyle>
 #include <QTimer>
+#include <QToolTip>
 #include <QWindow>
 
 #include <algorithm>
@@ -494,6 +496,12 @@ void TMainForm::bindSlots()
         if (b.edit) {
             connect(b.edit, &QLineEdit::textChanged, this, [this, id](const QString &text) { userEdited(id, text); });
             b.edit->setHistoryActions(m_actions.value(u"Undo1"_s), m_actions.value(u"Redo1"_s));
+            connect(b.edit, &ScoreEdit::pasteRefused, this, [this, edit = b.edit] {
+                // Said at the box, briefly, without a box to dismiss: nothing was changed.
+                const QString why = lang::PasteNoDigitText.text(lang::languageColumn(m_preferences.Language));
+                QToolTip::showText(edit->mapToGlobal(QPoint(0, edit->height())), why, edit, QRect(),
+                                   HintDisplayMilliseconds / 2);
+            });
         }
         applySlotText(id, store.text(id));
         applySlotFlags(id);
