@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "lang/elision.h"
 #include "lang/translator.h"
 #include "model/teams.h"
 #include "model/tournament.h"
@@ -71,6 +72,7 @@ private Q_SLOTS:
     void exitQuestionLines_data();
     void exitQuestionLines();
     void teamNamesAreDistinct();
+    void elisionBeforeEveryTeam();
 
     void labels_data();
     void labels();
@@ -196,6 +198,27 @@ void TestLanguage::teamNamesAreDistinct()
             QVERIFY(TeamNameTable[size_t(a - 1)].text(French) != english);
         }
     }
+}
+
+// Every French team name after "de" and "le": elided before a vowel, "des" and "les" before the
+// plural name, as it stands before a consonant; Spanish and English texts are left alone.
+void TestLanguage::elisionBeforeEveryTeam()
+{
+    for (const Trilingual &team : TeamNameTable) {
+        const QString fr = team.fr.toString();
+        const QChar first = fr.front().decomposition().isEmpty() ? fr.front() : fr.front().decomposition().front();
+        const bool vowel = QStringView(u"AEIOU").contains(first);
+        const QString of = fr == u"États-Unis"_s ? u"des "_s : vowel ? u"d'"_s : u"de "_s;
+        const QString the = fr == u"États-Unis"_s ? u"les "_s : vowel ? u"l'"_s : u"le "_s;
+        QCOMPARE(withElision(u"buts de "_s + fr, French), u"buts "_s + of + fr);
+        QCOMPARE(withElision(u"Le "_s + fr, French), (the.front().toUpper() + the.mid(1)) + fr);
+        QCOMPARE(withElision(u"goles de "_s + team.es.toString(), Spanish), u"goles de "_s + team.es.toString());
+    }
+    // Only the words "de" and "le": not their ends in other words, nor a fixed phrase's consonant.
+    QCOMPARE(withElision(u"Huitième de finale 1 : buts de Allemagne"_s, French),
+             u"Huitième de finale 1 : buts d'Allemagne"_s);
+    QCOMPARE(withElision(u"Aide Italie, garde Équateur"_s, French), u"Aide Italie, garde Équateur"_s);
+    QCOMPARE(withElision(u"tirs au but de une équipe"_s, French), u"tirs au but d'une équipe"_s);
 }
 
 void TestLanguage::labels_data()
