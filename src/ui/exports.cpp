@@ -6,6 +6,7 @@
 
 #include "ui/printing.h"
 
+#include <QAbstractButton>
 #include <QBuffer>
 #include <QLocale>
 #include <QPageLayout>
@@ -21,6 +22,20 @@ namespace pronosto::ui {
 namespace {
 
 constexpr qreal PageMarginMillimetres = 15;
+
+// Draws `widget` at `at` and its shown children, all but the buttons (Clear All, Save, Exit and the
+// panels' clear buttons), which are the window's controls and no part of the tournament.
+void renderWithoutButtons(QWidget &widget, QPainter &painter, const QPoint &at)
+{
+    widget.render(&painter, at, QRegion(),
+                  widget.autoFillBackground() ? QWidget::DrawWindowBackground : QWidget::RenderFlags());
+    for (QObject *child : widget.children()) {
+        auto *w = qobject_cast<QWidget *>(child);
+        if (!w || w->isWindow() || w->isHidden() || qobject_cast<QAbstractButton *>(w))
+            continue;
+        renderWithoutButtons(*w, painter, at + w->pos());
+    }
+}
 
 } // namespace
 
@@ -49,7 +64,8 @@ QImage TournamentPicture(QWidget &view, qreal scale)
     QImage image((QSizeF(view.size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(scale);
     image.fill(view.palette().color(QPalette::Window));
-    view.render(&image);
+    QPainter painter(&image);
+    renderWithoutButtons(view, painter, QPoint());
     return image;
 }
 

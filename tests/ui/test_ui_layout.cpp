@@ -7,6 +7,7 @@
 
 #include "uitestsupport.h"
 
+#include "ui/exports.h"
 #include "ui/layoutmetrics.h"
 #include "ui/scoreedit.h"
 
@@ -68,6 +69,7 @@ private Q_SLOTS:
     void fitsA1366By768Screen();
     void smallScreens_data();
     void smallScreens();
+    void pictureLeavesTheButtonsOut();
 };
 
 void TestLayout::nothingClippedOrOverlapping_data()
@@ -202,6 +204,32 @@ void TestLayout::smallScreens()
     form.showNormal();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QVERIFY2(area.contains(form.frameGeometry()), qPrintable(seen));
+}
+
+// The exported picture is the tournament as the window shows it, without Clear All, Save, Exit
+// and the panels' clear buttons: pixel for pixel the window drawn with those hidden.
+void TestLayout::pictureLeavesTheButtonsOut()
+{
+    WindowFixture f;
+    f.writeCompleteTournament();
+    TMainForm &form = f.build();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QWidget &view = form.tournamentView();
+    const QList<QAbstractButton *> buttons = view.findChildren<QAbstractButton *>();
+    QCOMPARE(buttons.size(), 16); // three under the 1/8 finals, thirteen clear buttons
+    const QImage picture = ui::TournamentPicture(view, 1);
+
+    const QImage withButtons = view.grab().toImage();
+    for (QAbstractButton *b : buttons)
+        b->hide();
+    const QImage without = view.grab().toImage().convertToFormat(picture.format());
+    for (QAbstractButton *b : buttons)
+        b->show();
+    QCOMPARE(picture.size(), without.size());
+    QVERIFY(picture == without);
+    // Drawn with them, the picture would differ where they are.
+    QVERIFY(withButtons.convertToFormat(picture.format()) != picture);
 }
 
 QTEST_MAIN(TestLayout)
