@@ -51,6 +51,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -60,8 +61,12 @@ namespace {
 
 enum PanelColour { DefaultColour = 0, FavouriteBlue, PressedRed };
 
-// The design's type size, and the smallest the window takes before it scrolls.
+// The design's type size, which the headings scale from.
 constexpr double DesignPoints = 8.0;
+// The smallest type the window takes to fit its screen; below it text is hard to read, and the
+// tournament scrolls instead. The design's 1024 x 768 screen needs less than the design's 8 points
+// with most fonts, which are wider than the design's.
+constexpr double SmallestPoints = 6.0;
 
 double pointsOf(const QFont &font)
 {
@@ -239,26 +244,45 @@ QObject *TMainForm::control(const QString &name) const
 
 void TMainForm::buildWindow()
 {
-    // The platform's font, or on a screen too small for the tournament a smaller one, down to the
-    // design's 8 points; only below that does the tournament scroll. The room is the maximized
+    // The platform's font, or on a screen too small for the tournament a smaller one, down to
+    // SmallestPoints; only below that does the tournament scroll. The room is the maximized
     // window's (the program opens maximized): the available area less the title bar and the menu.
     const QMargins frame = frameAllowance();
     const QSize room = availableArea().size() - QSize(0, frame.top() + menuBar()->sizeHint().height());
     QFont font = QApplication::font();
-    QWidget *content = nullptr;
-    for (;;) {
+    const auto build = [this, &font](double points) {
+        if (points != pointsOf(font))
+            font.setPointSizeF(points);
+        m_controls = {};
         m_metrics = LayoutMetrics(font);
-        content = buildContent();
-        const double points = pointsOf(font);
-        if ((content->width() <= room.width() && content->height() <= room.height()) || points <= DesignPoints)
-            break;
+        return buildContent();
+    };
+    const auto fits = [&room](const QWidget *content) {
+        return content->width() <= room.width() && content->height() <= room.height();
+    };
+    double points = pointsOf(font);
+    QWidget *content = build(points);
+    double tooLarge = fits(content) ? points : std::numeric_limits<double>::max();
+    while (!fits(content) && points > SmallestPoints) {
         // The layout grows about in step with the font: go straight to the size that should fit,
-        // then on by half points.
+        // by quarter points, then back up while a quarter point more still fits.
+        tooLarge = std::min(tooLarge, points);
         const double scale = std::min(double(room.width()) / content->width(),
                                       double(room.height()) / content->height());
-        font.setPointSizeF(std::max(DesignPoints, std::min(points - 0.5, std::floor(points * scale * 2) / 2)));
+        points = std::max(SmallestPoints, std::min(points - 0.25, std::floor(points * scale * 4) / 4));
         delete content;
-        m_controls = {};
+        content = build(points);
+    }
+    while (fits(content) && points + 0.25 < tooLarge) {
+        delete content;
+        content = build(points + 0.25);
+        if (fits(content)) {
+            points += 0.25;
+        } else {
+            delete content;
+            content = build(points);
+            break;
+        }
     }
 
     // On a screen too small even for that the tournament scrolls instead of being cut.
