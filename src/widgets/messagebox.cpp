@@ -71,6 +71,14 @@ Answer messageBox(QWidget *parent, MessageKind kind, const QString &text)
         escapeButton = QMessageBox::No;
     }
     QMessageBox box(iconOf(kind), applicationTitle(), text, buttons, parent);
+    // A text laid out in lines of its own (the exit question) keeps them: Qt wraps any text wider
+    // than about half the screen, which with a larger desktop font breaks long lines in two and
+    // leaves their ends dangling. Lines that may not wrap make the box as wide as the longest one
+    // (on a screen too narrow for that, Qt still breaks them).
+    if (text.contains(u'\n')) {
+        box.setTextFormat(Qt::RichText);
+        box.setText(u"<p style=\"white-space:pre\">"_s + text.toHtmlEscaped() + u"</p>"_s);
+    }
     box.setObjectName(u"MessageBox"_s);
     box.setDefaultButton(defaultButton);
     box.setEscapeButton(escapeButton);

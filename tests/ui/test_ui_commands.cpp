@@ -33,6 +33,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -47,6 +48,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QTimer>
 
 #include <csignal>
@@ -687,6 +689,13 @@ void TestCommands::printDialogWithoutPrinters()
     auto *toFile = dialog.findChild<QCheckBox *>(u"PrintToFileCB"_s);
     QVERIFY(toFile && toFile->isEnabled());
     QCOMPARE(toFile->text(), u"Enregistrer le rapport dans un fichier &texte au lieu de l'imprimer"_s);
+    // The hint names the button that confirms the dialog as it reads (Qt's "Print"), not "OK".
+    const QString confirm = dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->text().remove(u'&');
+    QVERIFY(!confirm.isEmpty());
+    QCOMPARE(dialog.findChild<QLabel *>(u"PrintToFileHintLbl"_s)->text(),
+             u"Après \u00AB\u00A0%1\u00A0\u00BB vous choisissez le fichier. L'imprimante, les copies et les pages "
+             u"ne servent alors pas."_s
+                 .arg(confirm));
     QVERIFY(!dialog.choice().toFile);
     toFile->setChecked(true);
     QCOMPARE(dialog.choice().toFile, true);
@@ -786,7 +795,11 @@ void TestCommands::questionsSpeakTheLanguageOfTheWindow()
             auto *box = qobject_cast<QMessageBox *>(w);
             if (!box)
                 return;
-            seen << box->windowTitle() << box->text().section(u'\n', 0, 0);
+            // Read as shown: a text of several lines is given as lines that do not wrap.
+            const QString text = box->textFormat() == Qt::RichText
+                                     ? QTextDocumentFragment::fromHtml(box->text()).toPlainText()
+                                     : box->text();
+            seen << box->windowTitle() << text.section(u'\n', 0, 0);
             QStringList buttons;
             for (QAbstractButton *button : box->buttons())
                 buttons << button->text().remove(u'&');
