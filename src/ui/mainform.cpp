@@ -168,6 +168,7 @@ TMainForm::TMainForm(const MainFormSettings &settings, QWidget *parent)
     , m_captions(std::make_unique<lang::RecordingLanguageView>(m_view.get()))
     , m_prompter(settings.prompter ? settings.prompter : std::make_shared<Prompter>())
     , m_clock(settings.clock ? settings.clock : [] { return QDateTime::currentDateTimeUtc(); })
+    , m_system(settings.system)
     , m_printerFactory(settings.printerFactory)
 {
     setObjectName(u"MainForm"_s);
@@ -1019,7 +1020,7 @@ void TMainForm::StageDelButtonClick(Stage stage)
 
 void TMainForm::showOptionsDialog()
 {
-    TOptionsForm form(*m_translator, *m_prompter, this);
+    TOptionsForm form(*m_translator, *m_prompter, this, m_system.value_or(lang::SystemSettings()));
     m_prompter->execDialog(form);
 }
 

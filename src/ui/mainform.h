@@ -5,6 +5,7 @@
 #pragma once
 
 #include "lang/filetexts.h"
+#include "lang/options.h"
 #include "lang/preferences.h"
 #include "lang/translator.h"
 #include "model/tournament.h"
@@ -54,6 +55,8 @@ struct MainFormSettings
     std::optional<QRect> screenArea;
     // The clock of the calendar's time stamps; empty: the system's clock.
     std::function<QDateTime()> clock;
+    // The desktop's language and time zone, offered by a first run; empty: the system's.
+    std::optional<lang::SystemSettings> system;
 };
 
 // The main window: the whole tournament on one screen. Every control that shows a slot bears the
@@ -218,6 +221,7 @@ private:
     QString m_ownResultsPath;  // the user's own results file, the one the window started on
     QString m_languageTitle;   // the title the language gives the window
     std::function<QDateTime()> m_clock;
+    std::optional<lang::SystemSettings> m_system;
 
     ControlRegistry m_controls;
     QHash<QString, QAction *> m_actions;

@@ -49,6 +49,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocumentFragment>
+#include <QTimeZone>
 #include <QTimer>
 
 #include <csignal>
@@ -92,6 +93,7 @@ private Q_SLOTS:
     void initTestCase();
     void init();
     void firstRunShowsTheOptionsBeforeTheWindow();
+    void firstRunOffersTheDesktopsLanguageAndZone();
     void optionsChangeEveryCaptionAndRelabel();
     void optionsCancelChangesNothing();
     void exit_data();
@@ -205,6 +207,37 @@ void TestCommands::firstRunShowsTheOptionsBeforeTheWindow()
     QCOMPARE(f->text(u"GEName2"_s), u"Allemagne"_s);
     QCOMPARE(f->text(u"Final822Lbl"_s), u"Allemagne"_s);
     QCOMPARE(f->text(u"GE21Lbl"_s), u"Allemagne"_s);
+}
+
+// Under a Spanish desktop in Madrid the first run opens in Spanish with Spanish and the first GMT+1
+// entry chosen: the user confirms with OK alone.
+void TestCommands::firstRunOffersTheDesktopsLanguageAndZone()
+{
+    const QTimeZone madrid("Europe/Madrid");
+    if (!madrid.isValid())
+        QSKIP("no time zone data on this machine");
+    MainFormSettings s = f->settings();
+    s.system = lang::SystemSettings{QLocale(QLocale::Spanish, QLocale::Spain), madrid,
+                                    QDateTime(QDate(2024, 7, 1), QTime(9, 0), QTimeZone::utc())};
+    QStringList seen;
+    f->prompter->dialogHandler = [&](QDialog &dialog) {
+        seen << dialog.windowTitle() << child<QLabel>(dialog, u"LangLbl"_s)->text()
+             << child<QComboBox>(dialog, u"LangCB"_s)->currentText()
+             << child<QComboBox>(dialog, u"TimeZoneCB"_s)->currentText()
+             << child<QComboBox>(dialog, u"FavCB"_s)->itemText(0)
+             << (child<QPushButton>(dialog, u"CancelButton"_s)->isEnabled() ? u"cancel enabled"_s
+                                                                             : u"cancel disabled"_s);
+        child<QPushButton>(dialog, u"OKButton"_s)->click();
+        return dialog.result();
+    };
+    TMainForm &form = f->build(s);
+    QCOMPARE(seen, (QStringList{u"Pronosto - Optiones"_s, u"Su idioma:"_s, u"Español"_s,
+                                u"(GMT+1)  Amsterdam, Berlin, Rome, Stokholm, Vienna"_s, u"ninguno"_s,
+                                u"cancel disabled"_s}));
+    QVERIFY(f->prompter->errors.isEmpty());
+    QCOMPARE(form.preferences().Language, 1);
+    QCOMPARE(form.preferences().GMT, u"GMTP1A"_s);
+    QCOMPARE(f->text(u"GroupALbl"_s), u"Grupo A"_s);
 }
 
 void TestCommands::optionsChangeEveryCaptionAndRelabel()
