@@ -8,9 +8,7 @@
 
 #include <QAbstractButton>
 #include <QBuffer>
-#include <QLocale>
 #include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QWidget>
@@ -20,8 +18,6 @@ using namespace Qt::StringLiterals;
 namespace pronosto::ui {
 
 namespace {
-
-constexpr qreal PageMarginMillimetres = 15;
 
 // Draws `widget` at `at` and its shown children, all but the buttons (Clear All, Save, Exit and the
 // panels' clear buttons), which are the window's controls and no part of the tournament.
@@ -48,11 +44,7 @@ QByteArray ReportPdf(const QStringList &lines, const QFont &font, const QString 
         QPdfWriter writer(&buffer);
         writer.setTitle(title);
         writer.setCreator(u"Pronosto"_s);
-        const bool letter = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem;
-        writer.setPageLayout(QPageLayout(QPageSize(letter ? QPageSize::Letter : QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(PageMarginMillimetres, PageMarginMillimetres,
-                                                   PageMarginMillimetres, PageMarginMillimetres),
-                                         QPageLayout::Millimeter));
+        writer.setPageLayout(reportPageLayout());
         if (!printLines(writer, u"PDF"_s, lines, font, error))
             return {};
     }

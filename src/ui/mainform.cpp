@@ -1047,8 +1047,11 @@ void TMainForm::Schedule1Click()
 void TMainForm::Report1Click()
 {
     // The printer keeps the user's settings (printer, copies, paper) for the run, as the dialogs do.
-    if (!m_printer)
+    if (!m_printer) {
         m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        // The page the report's PDF export has; the dialog's paper and margins may change it.
+        m_printer->setPageLayout(reportPageLayout());
+    }
     PrintChoice last = m_lastPrint.value_or(PrintChoice());
     last.language = lang::languageColumn(m_preferences.Language);
     const std::optional<PrintChoice> choice = m_prompter->choosePrinter(this, *m_printer, last);
@@ -1078,6 +1081,8 @@ void TMainForm::Report1Click()
     }
     std::unique_ptr<QPrinter> made = m_printerFactory ? m_printerFactory(*choice) : nullptr;
     QPrinter &printer = made ? *made : *m_printer;
+    // A PDF made by printing carries the report's title as its export does.
+    printer.setDocName(outputs::ReportTitle(m_preferences.Language));
     const QWidget *fontCarrier = m_controls.byName.value(u"PrintFontLbl"_s);
     const BusyCursor busy;
     if (!printLines(printer, lines, fontCarrier->font(), &error))

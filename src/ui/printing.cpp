@@ -9,6 +9,8 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QLocale>
+#include <QPageSize>
 #include <QPageRanges>
 #include <QPainter>
 #include <QPrinter>
@@ -54,6 +56,15 @@ TPrintDialog::TPrintDialog(QPrinter &printer, const PrintChoice &last, QWidget *
 PrintChoice TPrintDialog::choice() const
 {
     return {printer()->printerName(), m_toFile->isChecked(), m_language};
+}
+
+QPageLayout reportPageLayout()
+{
+    constexpr qreal MarginMillimetres = 15;
+    const bool letter = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem;
+    return QPageLayout(QPageSize(letter ? QPageSize::Letter : QPageSize::A4), QPageLayout::Portrait,
+                       QMarginsF(MarginMillimetres, MarginMillimetres, MarginMillimetres, MarginMillimetres),
+                       QPageLayout::Millimeter);
 }
 
 namespace {

@@ -47,6 +47,8 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTextDocumentFragment>
 #include <QTimeZone>
@@ -112,6 +114,7 @@ private Q_SLOTS:
     void printingPagesTheReport();
     void printDialogWithoutPrinters();
     void printingHonoursPagesAndCopies();
+    void printedPdfIsLaidOutAsTheExport();
     void menusAndTheChampionOpenTheirWindows();
     void questionsSpeakTheLanguageOfTheWindow();
     void errorsFromLoadingShowOnceTheWindowRuns();
@@ -733,6 +736,84 @@ void TestCommands::printDialogWithoutPrinters()
     toFile->setChecked(true);
     QCOMPARE(dialog.choice().toFile, true);
     dialog.reject();
+}
+
+namespace {
+
+// The print dialog answered as a user choosing its "Print to File (PDF)".
+class PdfPrintPrompter : public ScriptedPrompter
+{
+public:
+    QString pdf;
+    std::optional<PrintChoice> choosePrinter(QWidget *, QPrinter &printer, const PrintChoice &last) override
+    {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return PrintChoice{QString(), false, last.language};
+    }
+};
+
+// A tool's output, or nothing when it cannot run.
+QByteArray toolOutput(const QString &tool, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return {};
+    return process.readAllStandardOutput();
+}
+
+} // namespace
+
+// Printed to a PDF file through the print dialog or exported as PDF, the report is one document:
+// the same paper, margins, title and place of every line.
+void TestCommands::printedPdfIsLaidOutAsTheExport()
+{
+    const QString pdfinfo = QStandardPaths::findExecutable(u"pdfinfo"_s);
+    const QString pdftotext = QStandardPaths::findExecutable(u"pdftotext"_s);
+    if (pdfinfo.isEmpty() || pdftotext.isEmpty())
+        QSKIP("poppler's pdfinfo and pdftotext are needed");
+    f->writeResults(completeTournament().replace("Language=0", "Language=2"));
+    auto prompter = std::make_shared<PdfPrintPrompter>();
+    prompter->pdf = f->dir.filePath(u"printed.pdf"_s);
+    MainFormSettings s = f->settings();
+    s.prompter = prompter;
+    TMainForm &form = f->build(s);
+    form.Report1Click();
+    const QString exported = f->dir.filePath(u"exported.pdf"_s);
+    prompter->fileNames = {exported};
+    form.ExportPdf1Click();
+    QVERIFY2(prompter->errors.isEmpty(), qPrintable(prompter->errors.join(u'\n')));
+
+    const auto info = [&](const QString &pdf) {
+        QStringList kept;
+        for (const QByteArray &line : toolOutput(pdfinfo, {pdf}).split('\n'))
+            if (line.startsWith("Title:") || line.startsWith("Page size:") || line.startsWith("Pages:"))
+                kept << QString::fromUtf8(line.simplified());
+        return kept;
+    };
+    const QStringList printedInfo = info(prompter->pdf);
+    QCOMPARE(printedInfo.size(), 3);
+    QVERIFY2(printedInfo.contains(u"Title: Pronosto - Corée du Sud/Japon"_s), qPrintable(printedInfo.join(u'\n')));
+    QCOMPARE(printedInfo, info(exported));
+    // Every word of the first page at the same place (the margins).
+    const auto words = [&](const QString &pdf) {
+        const QByteArray html = toolOutput(pdftotext, {u"-bbox"_s, u"-f"_s, u"1"_s, u"-l"_s, u"1"_s, pdf, u"-"_s});
+        QStringList found;
+        const QRegularExpression word(u"<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"_s);
+        for (auto it = word.globalMatch(QString::fromUtf8(html)); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            found << u"%1 %2 %3"_s.arg(qRound(m.captured(1).toDouble())).arg(qRound(m.captured(2).toDouble()))
+                         .arg(m.captured(3));
+        }
+        return found;
+    };
+    const QStringList printedWords = words(prompter->pdf);
+    QVERIFY(printedWords.size() > 50);
+    // 15 millimetres from the page's left edge: 42.5 points.
+    QVERIFY2(printedWords.first().startsWith(u"43 "_s) || printedWords.first().startsWith(u"42 "_s),
+             qPrintable(printedWords.first()));
+    QCOMPARE(printedWords, words(exported));
 }
 
 void TestCommands::printingHonoursPagesAndCopies()
