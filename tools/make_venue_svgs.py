@@ -7,7 +7,8 @@
 """Writes the twenty venue drawings (353x241 SVG) into assets/svg/venues/.
 
 Every picture comes from the same template: a sky, a backdrop (hills, sea,
-town, volcano, snow), a stadium seen from above at an angle, and a name plate.
+town, volcano, snow), a stadium seen from above at an angle, and a name plate's
+band, on which the venue viewer writes the caption in the program's language.
 The stadium is built in a small 3D model (x across, d in depth, z up) that is
 projected orthographically, so bowls, roofs and domes stay consistent; the
 VENUES table only picks the shape and colours of each one.
@@ -484,26 +485,11 @@ def stadium(out, v, rng):
             mast(out, t + 22.5, True, roofc)
 
 
-def plate(out, name, city, country):
+def plate(out):
+    """The name plate's band, without words: the venue viewer writes the stadium's name and its
+    city in the program's language on it (a caption drawn here would be English in every one)."""
     out.append('<rect x="0" y="%d" width="%d" height="%d" fill="#0f2a45"/>' % (PLATE_Y, W, H - PLATE_Y))
     out.append('<rect x="0" y="%d" width="%d" height="2" fill="#f2c230"/>' % (PLATE_Y, W))
-    size = min(15.0, 334.0 / (0.66 * len(name)))
-    out.append('<text x="%s" y="%d" font-family="DejaVu Sans" font-weight="bold" font-size="%s" '
-               'text-anchor="middle" fill="#ffffff">%s</text>' % (f(W / 2), PLATE_Y + 18, f(size), name))
-    line2 = "%s, %s" % (city, country)
-    out.append('<text x="%s" y="%d" font-family="DejaVu Sans" font-size="11.5" text-anchor="middle" '
-               'fill="#ffd66b">%s</text>' % (f(W / 2 + 10), PLATE_Y + 33, line2))
-    # the host's flag just before the city line
-    fx = W / 2 + 10 - len(line2) * 11.5 * 0.31 - 22
-    fy = PLATE_Y + 23
-    out.append('<rect x="%s" y="%d" width="16" height="11" fill="#ffffff" stroke="#0b1f33" stroke-width="0.6"/>' % (f(fx), fy))
-    if country == "Japan":
-        out.append('<circle cx="%s" cy="%s" r="3.3" fill="#d6333a"/>' % (f(fx + 8), f(fy + 5.5)))
-    else:
-        out.append('<path d="M%s,%s a3.4,3.4 0 0 1 6.8,0 Z" fill="#d6333a"/>' % (f(fx + 4.6), f(fy + 5.5)))
-        out.append('<path d="M%s,%s a3.4,3.4 0 0 0 6.8,0 Z" fill="#1f5fa8"/>' % (f(fx + 4.6), f(fy + 5.5)))
-        for dx, dy in ((2.2, 2.2), (13.8, 2.2), (2.2, 8.8), (13.8, 8.8)):
-            out.append('<rect x="%s" y="%s" width="2" height="1.2" fill="#222"/>' % (f(fx + dx - 1), f(fy + dy - 0.6)))
 
 
 def venue_svg(v):
@@ -521,7 +507,7 @@ def venue_svg(v):
         for _ in range(60):
             out.append('<circle cx="%s" cy="%s" r="%s" fill="#ffffff" opacity="0.85"/>'
                        % (f(rng.uniform(0, W)), f(rng.uniform(0, PLATE_Y)), f(rng.uniform(0.6, 1.5))))
-    plate(out, name, city, country)
+    plate(out)
     out.append("</svg>")
     return "\n".join(out) + "\n"
 

@@ -4,6 +4,8 @@
 
 #include "lang/accessibletexts.h"
 
+#include "lang/elision.h"
+
 using namespace Qt::StringLiterals;
 
 namespace pronosto::lang {
@@ -41,13 +43,15 @@ QString accessibleSlotName(SlotId id, int column, const std::function<QString(Sl
         const QString match = GroupMatchText.text(column).arg(groupLetter(a.group),
                                                               textOf(slot::fixtureLabel(a.group, a.match, 1)),
                                                               textOf(slot::fixtureLabel(a.group, a.match, 2)));
-        return GoalsText.text(column).arg(match, textOf(slot::fixtureLabel(a.group, a.match, a.side)));
+        return withElision(GoalsText.text(column).arg(match, textOf(slot::fixtureLabel(a.group, a.match, a.side))),
+                           column);
     }
     case slot::Kind::KnockoutScore:
     case slot::Kind::KnockoutPenalty: {
         const Trilingual &what = a.kind == slot::Kind::KnockoutScore ? GoalsText : PenaltiesText;
-        return what.text(column).arg(knockoutMatch(a.stage, a.match, column),
-                                     team(textOf(slot::knockoutName(a.stage, a.match, a.side)), column));
+        return withElision(what.text(column).arg(knockoutMatch(a.stage, a.match, column),
+                                                 team(textOf(slot::knockoutName(a.stage, a.match, a.side)), column)),
+                           column);
     }
     case slot::Kind::Standing:
         return StandingText.text(column).arg(groupLetter(a.group), QString::number(a.place),

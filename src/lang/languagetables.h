@@ -77,7 +77,8 @@ inline constexpr std::array<Trilingual, MessageCount> MessageTable = {{
     /*  8 */ {u"&Print Report", u"&Imprimir Informe", u"&Imprimer Rapport"},
     /*  9 */ {u"&Exit", u"&Salir", u"&Quitter"},
     /* 10 */ {u"O&ptions", u"O&pciones", u"O&ptions"},
-    /* 11 */ {u"&About", u"Acerca &de", u"A &propos"},
+    // French About takes the A: its p is Options' ("O&ptions") on the same menu bar.
+    /* 11 */ {u"&About", u"Acerca &de", u"&A propos"},
     /* 12 */ {u"&View", u"&Ver", u"&Voir"},
     /* 13 */ {u"&Game Schedule", u"Calendario de &Partidos", u"&Calendrier des Matches"},
     /* 14 */ {u"S&tadiums", u"&Estadios", u"&Stades"},

@@ -50,6 +50,40 @@ int TimeZoneIndexFor(double timeZone, const QString &gmt)
     return static_cast<int>(v);
 }
 
+int LanguageIndexFor(const QLocale &locale)
+{
+    switch (locale.language()) {
+    case QLocale::English: return English;
+    case QLocale::Spanish: return Spanish;
+    case QLocale::French: return French;
+    default: return -1;
+    }
+}
+
+int TimeZoneIndexForZone(const QTimeZone &zone, const QDateTime &at)
+{
+    if (!zone.isValid())
+        return -1;
+    const int seconds = zone.standardTimeOffset(at);
+    if (seconds % 3600 != 0)
+        return -1;
+    const int hours = seconds / 3600;
+    // "Europe/Paris" names Paris; "America/Mexico_City" Mexico City.
+    QString city = QString::fromLatin1(zone.id());
+    city = city.mid(city.lastIndexOf(u'/') + 1).replace(u'_', u' ');
+    int first = -1;
+    for (int i = 0; i < TimeZoneCount; ++i) {
+        const TimeZoneEntry &entry = TimeZoneTable[static_cast<size_t>(i)];
+        if (entry.zoneHours != hours)
+            continue;
+        if (first < 0)
+            first = i;
+        if (!city.isEmpty() && entry.text.contains(city))
+            return i;
+    }
+    return first;
+}
+
 QStringList FavoriteListTexts(int languageSelection)
 {
     const int column = languageColumn(languageSelection);
@@ -67,8 +101,9 @@ OptionsCaptions BuiltInOptionsCaptions()
             u"Your Time Zone:"_s,    u"&OK"_s, u"&Cancel"_s};
 }
 
-OptionsDialogLogic::OptionsDialogLogic(Translator &translator)
+OptionsDialogLogic::OptionsDialogLogic(Translator &translator, const SystemSettings &system)
     : m_translator(translator)
+    , m_system(system)
     , m_favoriteAtShow(translator.preferences().Favorite)
 {
 }
@@ -78,9 +113,21 @@ OptionsFormState OptionsDialogLogic::FormShow() const
     const Preferences &prefs = m_translator.preferences();
     OptionsFormState state;
     if (prefs.FirstTime) {
-        state.captions = BuiltInOptionsCaptions();
+        // Nothing applied yet: the desktop's language and time zone are offered, to be confirmed.
         state.cancelEnabled = false;
-        state.favoriteTexts = FavoriteListTexts(English);
+        state.languageSelection = LanguageIndexFor(m_system.locale);
+        state.timeZoneSelection = TimeZoneIndexForZone(m_system.zone, m_system.at);
+        state.captions = BuiltInOptionsCaptions();
+        if (state.languageSelection >= 0) {
+            const auto message = [&state](int number) {
+                return MessageTable[static_cast<size_t>(number - 1)].text(state.languageSelection);
+            };
+            state.captions = {TitlePrefixTable.text(state.languageSelection) % message(msg::OptionsTitle),
+                              message(msg::OptionsPanel), message(msg::OptionsLanguage),
+                              message(msg::OptionsFavorite), message(msg::OptionsTimeZone), message(msg::OptionsOK),
+                              message(msg::OptionsCancel)};
+        }
+        state.favoriteTexts = FavoriteListTexts(state.languageSelection);
         return state;
     }
     const LanguageTexts &texts = m_translator.texts();

@@ -7,9 +7,12 @@
 #include "lang/languagetables.h"
 #include "lang/preferences.h"
 
+#include <QDateTime>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <QTimeZone>
 
 #include <array>
 
@@ -73,6 +76,21 @@ inline constexpr QStringView DefaultGMT = u"x35";
 // number, give -1.
 int TimeZoneIndexFor(double timeZone, const QString &gmt);
 
+// What the desktop says of the user: its language and its time zone, which a first run offers
+// as the choices to confirm.
+struct SystemSettings
+{
+    QLocale locale = QLocale::system();
+    QTimeZone zone = QTimeZone::systemTimeZone();
+    QDateTime at = QDateTime::currentDateTimeUtc();
+};
+// The language list's entry for a locale (0..2), or -1 when it speaks none of the three.
+int LanguageIndexFor(const QLocale &locale);
+// The time-zone list's entry for a zone: by its standard offset from UTC at `at` (summer time left
+// aside, as the list's entries do), the GMT+1 and GMT+2 entries told apart by the city the zone is
+// named after (the first of them otherwise); -1 when no entry has that offset.
+int TimeZoneIndexForZone(const QTimeZone &zone, const QDateTime &at);
+
 // The 33 texts of the favourite list (the "none" entry, then the team names by team index) in the
 // language of a LangCB selection: 1 Spanish, 2 French, anything else (no selection too) English.
 QStringList FavoriteListTexts(int languageSelection);
@@ -114,9 +132,11 @@ struct OptionsSelection
 class OptionsDialogLogic
 {
 public:
-    explicit OptionsDialogLogic(Translator &translator);
+    explicit OptionsDialogLogic(Translator &translator, const SystemSettings &system = SystemSettings());
 
-    // FormShow: on a first run the built-in captions, nothing selected and Cancel disabled; otherwise
+    // FormShow: on a first run Cancel disabled, the desktop's language and time zone selected
+    // where the lists have them, and the captions in that language (the built-in English ones
+    // otherwise); the user confirms with OK. Otherwise
     // the current language's captions, Language, Favorite and the time zone selected (values that
     // match no entry give no selection) and the favourite list in the selected language.
     OptionsFormState FormShow() const;
@@ -136,6 +156,7 @@ public:
 
 private:
     Translator &m_translator;
+    SystemSettings m_system;
     int m_favoriteAtShow;
 };
 

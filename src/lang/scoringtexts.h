@@ -75,7 +75,7 @@ inline constexpr Trilingual ScoringDefaultsTable = {u"&Defaults", u"&Valores ini
 
 // The pool's window and its file dialogs.
 inline constexpr Trilingual PoolTitleTable = {u"Score Predictions", u"Puntuar pronósticos", u"Noter des pronostics"};
-inline constexpr Trilingual PoolChooseTable = {u"Choose the predictions files", u"Elija los archivos de pronósticos",
+inline constexpr Trilingual PoolChooseTable = {u"Choose the prediction files", u"Elija los archivos de pronósticos",
                                                u"Choisissez les fichiers de pronostics"};
 inline constexpr Trilingual PoolFilesFilterTable = {u"Results files (*.ini)", u"Archivos de resultados (*.ini)",
                                                     u"Fichiers de résultats (*.ini)"};

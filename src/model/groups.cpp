@@ -347,6 +347,7 @@ void Tournament::CalculateGroup(int group, bool final)
 
 void Tournament::GroupChange(int group)
 {
+    m_computedGroups |= 1u << group;
     GroupRecords &records = m_groupStandings[size_t(group)];
     InitializeGroupStandings(records, TeamNames, group);
     for (int m = 1; m <= GroupMatchCount; ++m) {

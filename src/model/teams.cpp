@@ -91,9 +91,14 @@ SeedPlace seedRunnerUp(int group)
     return RunnersUp[group];
 }
 
+int initialFinal8Team(int match, int side)
+{
+    return InitialFinal8[match - 1][side - 1];
+}
+
 QString initialFinal8Name(int match, int side)
 {
-    return EnglishNames[static_cast<size_t>(InitialFinal8[match - 1][side - 1])];
+    return EnglishNames[static_cast<size_t>(initialFinal8Team(match, side))];
 }
 
 } // namespace pronosto::teams

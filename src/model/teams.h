@@ -37,7 +37,8 @@ struct SeedPlace
 SeedPlace seedWinner(int group);
 SeedPlace seedRunnerUp(int group);
 
-// Text of a 1/8-final name slot before its group was first computed.
+// Team of a 1/8-final name slot before its group was first computed, and its English name.
+int initialFinal8Team(int match, int side);
 QString initialFinal8Name(int match, int side);
 
 } // namespace teams

@@ -201,11 +201,36 @@ BoxTexts Tournament::boxTexts() const
 
 void Tournament::setBoxTexts(const BoxTexts &boxes)
 {
+    // A load computes exactly the groups that hold a score.
+    unsigned computed = 0;
     for (int group = 0; group < GroupCount; ++group) {
+        for (int match = 1; match <= GroupMatchCount; ++match) {
+            if (!boxes.groupScore(group, match, 1).isEmpty() || !boxes.groupScore(group, match, 2).isEmpty())
+                computed |= 1u << group;
+        }
+    }
+    setState({boxes, computed});
+}
+
+void Tournament::setState(const TournamentState &state)
+{
+    const BoxTexts &boxes = state.boxes;
+    for (int group = 0; group < GroupCount; ++group) {
+        bool anyScore = false;
         for (int match = 1; match <= GroupMatchCount; ++match) {
             setGroupScore(group, match, 1, boxes.groupScore(group, match, 1));
             setGroupScore(group, match, 2, boxes.groupScore(group, match, 2));
+            anyScore = anyScore || !boxes.groupScore(group, match, 1).isEmpty()
+                       || !boxes.groupScore(group, match, 2).isEmpty();
         }
+        // Writing the boxes computes a group only where one of them changed; its look before any
+        // score depends on whether it was ever computed.
+        const unsigned bit = 1u << group;
+        const bool wanted = anyScore || (state.computedGroups & bit);
+        if (wanted && !(m_computedGroups & bit))
+            GroupChange(group);
+        else if (!wanted && (m_computedGroups & bit))
+            ResetGroup(group);
     }
     for (Stage stage : AllStages) {
         for (int match = 1; match <= matchCount(stage); ++match) {
@@ -217,6 +242,34 @@ void Tournament::setBoxTexts(const BoxTexts &boxes)
             setKnockoutPenalty(stage, match, 2, boxes.knockoutPenalty(stage, match, 2));
         }
     }
+}
+
+void Tournament::ResetGroup(int group)
+{
+    m_computedGroups &= ~(1u << group);
+    m_groupStandings[size_t(group)] = GroupRecords{};
+    m_groupTables[size_t(group)] = GroupTableRecord{};
+    for (int place = 1; place <= PlacesPerGroup; ++place) {
+        m_store.write(slot::groupName(group, place), TeamNames[size_t(teams::listing(group)[size_t(place - 1)])]);
+        for (int c = 0; c < StandingColumnCount; ++c)
+            m_store.write(slot::standing(group, static_cast<StandingColumn>(c), place), QString());
+    }
+    // As the seeding does: both names first, then the scores of a 1/8 final whose team changed.
+    const teams::SeedPlace places[2] = {teams::seedWinner(group), teams::seedRunnerUp(group)};
+    bool changed[2] = {};
+    for (int k = 0; k < 2; ++k) {
+        const SlotId name = slot::knockoutName(Stage::Final8, places[k].match, places[k].side);
+        const QString &initial = TeamNames[size_t(teams::initialFinal8Team(places[k].match, places[k].side))];
+        changed[k] = text(name) != initial;
+        m_store.write(name, initial);
+    }
+    for (int k = 0; k < 2; ++k) {
+        if (!changed[k])
+            continue;
+        m_store.write(slot::knockoutScore(Stage::Final8, places[k].match, 1), QString());
+        m_store.write(slot::knockoutScore(Stage::Final8, places[k].match, 2), QString());
+    }
+    Q_EMIT highlightFavoriteTeam();
 }
 
 // --- Relabelling -------------------------------------------------------------------------------

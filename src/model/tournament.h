@@ -70,6 +70,18 @@ private:
     std::array<QString, Count> m_texts;
 };
 
+// All that a tournament's state follows from: the texts of the boxes and which groups have been
+// computed since the start. A group never computed keeps the start's look (blank figures, its teams
+// in listing order, the first names of its 1/8-final places); once computed, a group without any
+// score shows its table of no matches.
+struct TournamentState
+{
+    BoxTexts boxes;
+    unsigned computedGroups = 0; // bit g for group g (A = bit 0)
+
+    bool operator==(const TournamentState &) const = default;
+};
+
 // The tournament model: the slots, the group computations with their tie-breaks, the knockout tree
 // and the clear commands. It runs without any window; a window binds to store() and to the signals.
 class Tournament : public QObject
@@ -101,13 +113,21 @@ public:
 
     // The texts of every box as they stand.
     BoxTexts boxTexts() const;
-    // Writes every box in the order of the tournament, as a start-up loads them: the groups A to H,
-    // then each knockout stage in turn, its scores before its penalties. A stage written before
-    // the one that feeds it would be emptied again by the later computation. Boxes that already
-    // hold their text run nothing, and what the others run depends on the texts alone: written
-    // over any state, the texts of an earlier one bring it back (but for a group not computed
-    // since the start, which keeps its start-up look until its first score).
+    // Loads the boxes as a start-up does: over any state, the tournament becomes what a fresh one
+    // shows once loaded with them (a group without any score keeps, or gets back, the start's look).
     void setBoxTexts(const BoxTexts &boxes);
+
+    // Which groups have been computed since the start (bit g for group g).
+    unsigned computedGroups() const { return m_computedGroups; }
+    TournamentState state() const { return {boxTexts(), m_computedGroups}; }
+    // Brings back a state taken earlier, whatever stands now: every slot's text and flags as they
+    // were then. (A box holding a text that is not a number stops its group's computation where it
+    // stands, so what that group shows also depends on the computations before.) Every box is
+    // written in the order of the tournament: the groups A to H, each then given the look its
+    // computed flag asks for, then each knockout stage in turn, its scores before its penalties; a
+    // stage written before the one that feeds it would be emptied again by the later computation.
+    // Boxes that already hold their text run nothing.
+    void setState(const TournamentState &state);
 
     // Team names in the current language, the names the next relabelling replaces, and its flag.
     TeamTable TeamNames;
@@ -190,6 +210,9 @@ private:
     void EnableThirdPlace(SlotId box, SlotId name);
     void DisableThirdPlace(SlotId box, SlotId name);
     void redecide(Stage stage, int match);
+    // Gives an empty group back the start's look: blank figures, its teams in listing order, and
+    // the first names of its 1/8-final places (whose scores go if the team there changes).
+    void ResetGroup(int group);
 
     // Whether a knockout box holds a whole number; a text that is not one is reported and counts as empty.
     bool entered(SlotId id);
@@ -200,6 +223,7 @@ private:
     SlotStore m_store;
     std::array<GroupRecords, GroupCount> m_groupStandings;
     std::array<GroupTableRecord, GroupCount> m_groupTables;
+    unsigned m_computedGroups = 0;
     QSet<QString> m_reportedThisWrite;
     int m_errorBatches = 0;
 };

@@ -47,7 +47,7 @@ public:
             return false;
         m_after = next->m_after;
         // Typing that ends where it began (a digit, then Backspace) leaves no step.
-        setObsolete(m_after.boxes == m_before.boxes);
+        setObsolete(m_after.tournament == m_before.tournament);
         return true;
     }
 
@@ -75,7 +75,7 @@ EditHistory::~EditHistory()
 
 EditHistory::State EditHistory::state(bool withDocument) const
 {
-    State s{m_tournament.boxTexts(), std::nullopt};
+    State s{m_tournament.state(), std::nullopt};
     if (withDocument)
         s.document = m_results.document();
     return s;
@@ -86,7 +86,7 @@ void EditHistory::restore(const State &state)
     endTyping();
     if (state.document)
         m_results.setDocument(*state.document);
-    m_tournament.setBoxTexts(state.boxes);
+    m_tournament.setState(state.tournament);
     Q_EMIT replayed(state.document.has_value());
 }
 
@@ -95,7 +95,7 @@ void EditHistory::record(SlotId typingBox, const std::function<void()> &action, 
     State before = state(switchesFile);
     action();
     State after = state(switchesFile);
-    if (after.boxes == before.boxes && (!switchesFile || after.document->path == before.document->path))
+    if (after.tournament == before.tournament && (!switchesFile || after.document->path == before.document->path))
         return;
     m_stack.push(new Step(*this, std::move(before), std::move(after), typingBox, m_typingSession));
 }

@@ -15,11 +15,11 @@
 
 namespace pronosto::ui {
 
-// The undo history of the user's changes to the boxes. A step keeps the text of every box before
-// and after one user action; undoing or redoing it writes those texts back through the model in
-// the order of the tournament (Tournament::setBoxTexts), so the tables, the tree, the penalties
-// and the champion follow from them exactly as when a file is loaded. A step that opened another
-// file switches the current file back and forth as well.
+// The undo history of the user's changes to the boxes. A step keeps the tournament's state (every
+// box's text, and which groups have been computed) before and after one user action; undoing or
+// redoing it writes that state back through the model (Tournament::setState), so the tables, the
+// tree, the penalties and the champion follow from it exactly as they stood. A step that opened
+// another file switches the current file back and forth as well.
 class EditHistory : public QObject
 {
     Q_OBJECT
@@ -54,7 +54,7 @@ private:
     class Step;
     struct State
     {
-        BoxTexts boxes;
+        TournamentState tournament;
         std::optional<ResultsFile::Document> document;
     };
     State state(bool withDocument) const;

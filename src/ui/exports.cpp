@@ -6,10 +6,9 @@
 
 #include "ui/printing.h"
 
+#include <QAbstractButton>
 #include <QBuffer>
-#include <QLocale>
 #include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QWidget>
@@ -20,7 +19,19 @@ namespace pronosto::ui {
 
 namespace {
 
-constexpr qreal PageMarginMillimetres = 15;
+// Draws `widget` at `at` and its shown children, all but the buttons (Clear All, Save, Exit and the
+// panels' clear buttons), which are the window's controls and no part of the tournament.
+void renderWithoutButtons(QWidget &widget, QPainter &painter, const QPoint &at)
+{
+    widget.render(&painter, at, QRegion(),
+                  widget.autoFillBackground() ? QWidget::DrawWindowBackground : QWidget::RenderFlags());
+    for (QObject *child : widget.children()) {
+        auto *w = qobject_cast<QWidget *>(child);
+        if (!w || w->isWindow() || w->isHidden() || qobject_cast<QAbstractButton *>(w))
+            continue;
+        renderWithoutButtons(*w, painter, at + w->pos());
+    }
+}
 
 } // namespace
 
@@ -33,11 +44,7 @@ QByteArray ReportPdf(const QStringList &lines, const QFont &font, const QString 
         QPdfWriter writer(&buffer);
         writer.setTitle(title);
         writer.setCreator(u"Pronosto"_s);
-        const bool letter = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem;
-        writer.setPageLayout(QPageLayout(QPageSize(letter ? QPageSize::Letter : QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(PageMarginMillimetres, PageMarginMillimetres,
-                                                   PageMarginMillimetres, PageMarginMillimetres),
-                                         QPageLayout::Millimeter));
+        writer.setPageLayout(reportPageLayout());
         if (!printLines(writer, u"PDF"_s, lines, font, error))
             return {};
     }
@@ -48,17 +55,16 @@ QImage TournamentPicture(QWidget &view, qreal scale)
 {
     QImage image((QSizeF(view.size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
     image.fill(view.palette().color(QPalette::Window));
-    if (scale >= 1) {
+    if (scale >= 1)
         image.setDevicePixelRatio(scale);
-        view.render(&image);
-    } else {
+    QPainter painter(&image);
+    if (scale < 1) {
         // On a device whose pixel ratio is below 1 Qt draws the widget at its own size, cut to the
         // picture's: the painter has to do the shrinking.
-        QPainter painter(&image);
         painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
         painter.scale(scale, scale);
-        view.render(&painter);
     }
+    renderWithoutButtons(view, painter, QPoint());
     return image;
 }
 

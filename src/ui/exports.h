@@ -23,7 +23,8 @@ QByteArray ReportPdf(const QStringList &lines, const QFont &font, const QString 
 // The picture's usual scale: sharp on a screen of high density and in print.
 inline constexpr qreal DefaultPictureScale = 2;
 
-// `view` (the main window's tournament) drawn at `scale` times its size, as the window shows it.
+// `view` (the main window's tournament) drawn at `scale` times its size, as the window shows it
+// but for its buttons: the picture is the tournament alone.
 QImage TournamentPicture(QWidget &view, qreal scale);
 
 // The PNG file of a picture; empty if it cannot be encoded.

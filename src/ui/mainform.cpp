@@ -8,6 +8,7 @@
 #include "diag/trace.h"
 #include "files/outputfile.h"
 #include "lang/accessibletexts.h"
+#include "lang/edittexts.h"
 #include "lang/languagetables.h"
 #include "outputs/calendar.h"
 #include "outputs/report.h"
@@ -46,10 +47,12 @@
 #include <QStyle>
 #include <QSysInfo>
 #include <QTimer>
+#include <QToolTip>
 #include <QWindow>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -59,8 +62,12 @@ namespace {
 
 enum PanelColour { DefaultColour = 0, FavouriteBlue, PressedRed };
 
-// The design's type size, and the smallest the window takes before it scrolls.
+// The design's type size, which the headings scale from.
 constexpr double DesignPoints = 8.0;
+// The smallest type the window takes to fit its screen; below it text is hard to read, and the
+// tournament scrolls instead. The design's 1024 x 768 screen needs less than the design's 8 points
+// with most fonts, which are wider than the design's.
+constexpr double SmallestPoints = 6.0;
 
 double pointsOf(const QFont &font)
 {
@@ -175,6 +182,7 @@ TMainForm::TMainForm(const MainFormSettings &settings, QWidget *parent)
     , m_captions(std::make_unique<lang::RecordingLanguageView>(m_view.get()))
     , m_prompter(settings.prompter ? settings.prompter : std::make_shared<Prompter>())
     , m_clock(settings.clock ? settings.clock : [] { return QDateTime::currentDateTimeUtc(); })
+    , m_system(settings.system)
     , m_printerFactory(settings.printerFactory)
 {
     setObjectName(u"MainForm"_s);
@@ -254,26 +262,45 @@ QObject *TMainForm::control(const QString &name) const
 
 void TMainForm::buildWindow()
 {
-    // The platform's font, or on a screen too small for the tournament a smaller one, down to the
-    // design's 8 points; only below that does the tournament scroll. The room is the maximized
+    // The platform's font, or on a screen too small for the tournament a smaller one, down to
+    // SmallestPoints; only below that does the tournament scroll. The room is the maximized
     // window's (the program opens maximized): the available area less the title bar and the menu.
     const QMargins frame = frameAllowance();
     const QSize room = availableArea().size() - QSize(0, frame.top() + menuBar()->sizeHint().height());
     QFont font = QApplication::font();
-    QWidget *content = nullptr;
-    for (;;) {
+    const auto build = [this, &font](double points) {
+        if (points != pointsOf(font))
+            font.setPointSizeF(points);
+        m_controls = {};
         m_metrics = LayoutMetrics(font);
-        content = buildContent();
-        const double points = pointsOf(font);
-        if ((content->width() <= room.width() && content->height() <= room.height()) || points <= DesignPoints)
-            break;
+        return buildContent();
+    };
+    const auto fits = [&room](const QWidget *content) {
+        return content->width() <= room.width() && content->height() <= room.height();
+    };
+    double points = pointsOf(font);
+    QWidget *content = build(points);
+    double tooLarge = fits(content) ? points : std::numeric_limits<double>::max();
+    while (!fits(content) && points > SmallestPoints) {
         // The layout grows about in step with the font: go straight to the size that should fit,
-        // then on by half points.
+        // by quarter points, then back up while a quarter point more still fits.
+        tooLarge = std::min(tooLarge, points);
         const double scale = std::min(double(room.width()) / content->width(),
                                       double(room.height()) / content->height());
-        font.setPointSizeF(std::max(DesignPoints, std::min(points - 0.5, std::floor(points * scale * 2) / 2)));
+        points = std::max(SmallestPoints, std::min(points - 0.25, std::floor(points * scale * 4) / 4));
         delete content;
-        m_controls = {};
+        content = build(points);
+    }
+    while (fits(content) && points + 0.25 < tooLarge) {
+        delete content;
+        content = build(points + 0.25);
+        if (fits(content)) {
+            points += 0.25;
+        } else {
+            delete content;
+            content = build(points);
+            break;
+        }
     }
 
     // On a screen too small even for that the tournament scrolls instead of being cut.
@@ -511,6 +538,12 @@ void TMainForm::bindSlots()
         if (b.edit) {
             connect(b.edit, &QLineEdit::textChanged, this, [this, id](const QString &text) { userEdited(id, text); });
             b.edit->setHistoryActions(m_actions.value(u"Undo1"_s), m_actions.value(u"Redo1"_s));
+            connect(b.edit, &ScoreEdit::pasteRefused, this, [this, edit = b.edit] {
+                // Said at the box, briefly, without a box to dismiss: nothing was changed.
+                const QString why = lang::PasteNoDigitText.text(lang::languageColumn(m_preferences.Language));
+                QToolTip::showText(edit->mapToGlobal(QPoint(0, edit->height())), why, edit, QRect(),
+                                   HintDisplayMilliseconds / 2);
+            });
         }
         applySlotText(id, store.text(id));
         applySlotFlags(id);
@@ -1087,7 +1120,7 @@ void TMainForm::StageDelButtonClick(Stage stage)
 
 void TMainForm::showOptionsDialog()
 {
-    TOptionsForm form(*m_translator, *m_prompter, this);
+    TOptionsForm form(*m_translator, *m_prompter, this, m_system.value_or(lang::SystemSettings()));
     m_prompter->execDialog(form);
 }
 
@@ -1114,8 +1147,11 @@ void TMainForm::Schedule1Click()
 void TMainForm::Report1Click()
 {
     // The printer keeps the user's settings (printer, copies, paper) for the run, as the dialogs do.
-    if (!m_printer)
+    if (!m_printer) {
         m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        // The page the report's PDF export has; the dialog's paper and margins may change it.
+        m_printer->setPageLayout(reportPageLayout());
+    }
     PrintChoice last = m_lastPrint.value_or(PrintChoice());
     last.language = lang::languageColumn(m_preferences.Language);
     const std::optional<PrintChoice> choice = m_prompter->choosePrinter(this, *m_printer, last);
@@ -1143,6 +1179,8 @@ void TMainForm::Report1Click()
     }
     std::unique_ptr<QPrinter> made = m_printerFactory ? m_printerFactory(*choice) : nullptr;
     QPrinter &printer = made ? *made : *m_printer;
+    // A PDF made by printing carries the report's title as its export does.
+    printer.setDocName(outputs::ReportTitle(m_preferences.Language));
     const QWidget *fontCarrier = m_controls.byName.value(u"PrintFontLbl"_s);
     const BusyCursor busy;
     if (!printLines(printer, lines, fontCarrier->font(), &error))

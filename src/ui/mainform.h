@@ -5,6 +5,7 @@
 #pragma once
 
 #include "lang/filetexts.h"
+#include "lang/options.h"
 #include "lang/preferences.h"
 #include "lang/translator.h"
 #include "model/tournament.h"
@@ -55,6 +56,8 @@ struct MainFormSettings
     std::optional<QRect> screenArea;
     // The clock of the calendar's time stamps; empty: the system's clock.
     std::function<QDateTime()> clock;
+    // The desktop's language and time zone, offered by a first run; empty: the system's.
+    std::optional<lang::SystemSettings> system;
 };
 
 // The main window: the whole tournament on one screen. Every control that shows a slot bears the
@@ -241,6 +244,7 @@ private:
     bool m_readOnly = false;   // another window holds the current file
     QString m_languageTitle;   // the title the language gives the window
     std::function<QDateTime()> m_clock;
+    std::optional<lang::SystemSettings> m_system;
 
     ControlRegistry m_controls;
     QHash<QString, QAction *> m_actions;

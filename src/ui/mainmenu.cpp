@@ -170,7 +170,7 @@ void TMainForm::buildMenus()
     addItem(file, u"Exit1"_s, u"&Exit"_s, &TMainForm::OKButtonClick)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     // Edit: undo and redo of the changes to the boxes
-    QMenu *edit = addMenu(bar, u"Edit1"_s, u"&Edit"_s);
+    QMenu *edit = addMenu(bar, u"Edit1"_s, u"E&dit"_s);
     QUndoStack &steps = m_history->stack();
     QAction *undo = addItem(edit, u"Undo1"_s, u"&Undo"_s, [&steps] { steps.undo(); });
     undo->setShortcut(QKeySequence::Undo);

@@ -22,9 +22,10 @@ using namespace Qt::StringLiterals;
 
 namespace pronosto::ui {
 
-TOptionsForm::TOptionsForm(lang::Translator &translator, Prompter &prompter, QWidget *parent)
+TOptionsForm::TOptionsForm(lang::Translator &translator, Prompter &prompter, QWidget *parent,
+                           const lang::SystemSettings &system)
     : QDialog(parent)
-    , m_logic(translator)
+    , m_logic(translator, system)
     , m_prompter(prompter)
 {
     setObjectName(u"OptionsForm"_s);

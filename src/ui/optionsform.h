@@ -28,7 +28,9 @@ class TOptionsForm : public QDialog
     Q_OBJECT
 
 public:
-    TOptionsForm(lang::Translator &translator, Prompter &prompter, QWidget *parent = nullptr);
+    // `system`: the desktop's language and time zone, which a first run offers.
+    TOptionsForm(lang::Translator &translator, Prompter &prompter, QWidget *parent = nullptr,
+                 const lang::SystemSettings &system = lang::SystemSettings());
 
     void FormShow();
     void LangCBChange();

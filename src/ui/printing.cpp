@@ -7,10 +7,14 @@
 #include "lang/printtexts.h"
 
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QLabel>
+#include <QLocale>
+#include <QPageSize>
 #include <QPageRanges>
 #include <QPainter>
 #include <QPrinter>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -33,7 +37,13 @@ TPrintDialog::TPrintDialog(QPrinter &printer, const PrintChoice &last, QWidget *
     m_toFile = new QCheckBox(lang::PrintToTextFileText.text(m_language), tab);
     m_toFile->setObjectName(u"PrintToFileCB"_s);
     m_toFile->setChecked(last.toFile);
-    auto *hint = new QLabel(lang::PrintToTextFileHintText.text(m_language), tab);
+    // The hint names the button as this dialog captions it (Qt's "Print", translated or not).
+    QString confirm = lang::PrintButtonText.text(m_language);
+    if (auto *buttons = findChild<QDialogButtonBox *>()) {
+        if (QPushButton *ok = buttons->button(QDialogButtonBox::Ok); ok && !ok->text().isEmpty())
+            confirm = ok->text().remove(u'&');
+    }
+    auto *hint = new QLabel(lang::PrintToTextFileHintText.text(m_language).arg(confirm), tab);
     hint->setObjectName(u"PrintToFileHintLbl"_s);
     hint->setWordWrap(true);
     auto *layout = new QVBoxLayout(tab);
@@ -46,6 +56,15 @@ TPrintDialog::TPrintDialog(QPrinter &printer, const PrintChoice &last, QWidget *
 PrintChoice TPrintDialog::choice() const
 {
     return {printer()->printerName(), m_toFile->isChecked(), m_language};
+}
+
+QPageLayout reportPageLayout()
+{
+    constexpr qreal MarginMillimetres = 15;
+    const bool letter = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem;
+    return QPageLayout(QPageSize(letter ? QPageSize::Letter : QPageSize::A4), QPageLayout::Portrait,
+                       QMarginsF(MarginMillimetres, MarginMillimetres, MarginMillimetres, MarginMillimetres),
+                       QPageLayout::Millimeter);
 }
 
 namespace {

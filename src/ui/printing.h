@@ -7,6 +7,7 @@
 #include "ui/prompter.h"
 
 #include <QFont>
+#include <QPageLayout>
 #include <QPrintDialog>
 #include <QStringList>
 
@@ -33,6 +34,10 @@ private:
     QCheckBox *m_toFile;
     int m_language;
 };
+
+// The report's page, on paper and in PDF alike: the paper of the user's locale (Letter where it is
+// the custom, A4 elsewhere), portrait, with margins of 15 millimetres.
+QPageLayout reportPageLayout();
 
 // Prints lines one under the other from the top of the printable area in `font` (fixed-pitch),
 // continuing a line that is wider than the page on the next line and starting a new page when

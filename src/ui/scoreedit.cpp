@@ -85,8 +85,7 @@ void ScoreEdit::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    // Ctrl+V and Shift+Insert paste like the context menu: within the limit, and whatever the
-    // clipboard holds reaches the model, which reports a text that is not a number.
+    // Ctrl+V and Shift+Insert paste like the context menu: the digits, within the limit.
     if (event->matches(QKeySequence::Paste)) {
         pasteLimited();
         event->accept();
@@ -114,20 +113,50 @@ void ScoreEdit::keyPressEvent(QKeyEvent *event)
     QLineEdit::keyPressEvent(event);
 }
 
-void ScoreEdit::pasteLimited()
+QString ScoreEdit::pastedDigits(const QString &text)
+{
+    QString digits;
+    for (const QChar c : text) {
+        if (c >= u'0' && c <= u'9')
+            digits += c;
+    }
+    return digits;
+}
+
+void ScoreEdit::pasteLimited(QClipboard::Mode mode)
 {
     if (isReadOnly())
         return;
-    QString clip = QGuiApplication::clipboard()->text();
+    QString clip = QGuiApplication::clipboard()->text(mode);
     const qsizetype lineEnd = clip.indexOf(QRegularExpression(u"[\r\n]"_s));
     if (lineEnd >= 0)
         clip.truncate(lineEnd);
+    if (clip.isEmpty())
+        return;
+    // A letter in a box would reach the tables and the results file; the digits alone are a score.
+    QString digits = pastedDigits(clip);
+    if (digits.isEmpty()) {
+        Q_EMIT pasteRefused();
+        return;
+    }
     const int free = room();
     if (free >= 0)
-        clip.truncate(free);
-    if (clip.isEmpty() && !hasSelectedText())
+        digits.truncate(free);
+    if (!digits.isEmpty())
+        insert(digits);
+}
+
+void ScoreEdit::mouseReleaseEvent(QMouseEvent *event)
+{
+    // The middle button pastes the selection where the desktop has one: through the same filter.
+    if (event->button() == Qt::MiddleButton && !isReadOnly() && QGuiApplication::clipboard()->supportsSelection()) {
+        deselect();
+        setCursorPosition(cursorPositionAt(event->position().toPoint()));
+        pasteLimited(QClipboard::Selection);
+        event->accept();
         return;
-    insert(clip);
+    }
+    QLineEdit::mouseReleaseEvent(event);
 }
 
 void ScoreEdit::contextMenuEvent(QContextMenuEvent *event)
@@ -137,7 +166,7 @@ void ScoreEdit::contextMenuEvent(QContextMenuEvent *event)
     // The standard Paste would take the whole clipboard; ours keeps the typed limit.
     if (QAction *paste = menu->findChild<QAction *>(u"edit-paste"_s)) {
         QObject::disconnect(paste, &QAction::triggered, nullptr, nullptr);
-        connect(paste, &QAction::triggered, this, &ScoreEdit::pasteLimited);
+        connect(paste, &QAction::triggered, this, [this] { pasteLimited(); });
     }
     // Undo and Redo are the window's.
     for (const auto &[name, target] : {std::pair{u"edit-undo"_s, m_undo}, std::pair{u"edit-redo"_s, m_redo}}) {

@@ -4,16 +4,17 @@
 
 #pragma once
 
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 
 namespace pronosto::ui {
 
 // A score or penalty box. Only the digits 0-9 and backspace may be typed; every other character,
-// control characters included, is dropped before it reaches the box. The standard editing
-// shortcuts (select all, copy, cut, paste, undo, redo) work as in any edit box. The typed length is limited
-// (0 = no limit), but texts put in by the program are shown whole, so the limit is enforced here
-// rather than with QLineEdit::maxLength, which would cut them.
+// control characters included, is dropped before it reaches the box, and a paste keeps only the
+// digits. The standard editing shortcuts (select all, copy, cut, paste, undo, redo) work as in any
+// edit box. The typed length is limited (0 = no limit), but texts put in by the program are shown
+// whole, so the limit is enforced here rather than with QLineEdit::maxLength, which would cut them.
 class ScoreEdit : public QLineEdit
 {
     Q_OBJECT
@@ -28,17 +29,24 @@ public:
     // Select all, copy, cut, undo and redo: shortcuts that pass the filter (paste has its own way).
     static bool isEditingShortcut(const QKeyEvent *event);
 
-    // Pastes the clipboard's first line, cut to the room the typed limit leaves (as a limited
-    // edit control does); the text reaches the model as it is, digits or not.
-    void pasteLimited();
+    // Pastes the digits of the clipboard's first line, cut to the room the typed limit leaves (as a
+    // limited edit control does). A line without any digit changes nothing: pasteRefused() says so.
+    void pasteLimited(QClipboard::Mode mode = QClipboard::Clipboard);
+    // The digits of a pasted text, as a score box takes them.
+    static QString pastedDigits(const QString &text);
 
     // The window's Undo and Redo: the box's own undo keys and context menu items run them, so
     // that every box shares the window's one history instead of keeping its own.
     void setHistoryActions(QAction *undo, QAction *redo);
 
+Q_SIGNALS:
+    // Something was pasted that holds no digit; the box is unchanged.
+    void pasteRefused();
+
 protected:
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:

@@ -18,6 +18,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace pronosto::ui {
@@ -54,6 +56,7 @@ TScoringForm::TScoringForm(const ScoringScheme &scheme, const QString &titlePref
     groups[0]->setObjectName(u"PerMatchPanel"_s);
     groups[1]->setObjectName(u"PerTeamPanel"_s);
     QFormLayout *forms[2] = {new QFormLayout(groups[0]), new QFormLayout(groups[1])};
+    QList<QLabel *> labels;
     for (size_t k = 0; k < ScoringKeys.size(); ++k) {
         auto *edit = new QSpinBox(this);
         edit->setObjectName(editName(ScoringKeys[k].name));
@@ -63,9 +66,25 @@ TScoringForm::TScoringForm(const ScoringScheme &scheme, const QString &titlePref
         label->setObjectName(ScoringKeys[k].name.toString() + u"Lbl"_s);
         label->setBuddy(edit);
         forms[k < PerMatchKeys ? 0 : 1]->addRow(label, edit);
+        labels.append(label);
         connect(edit, &QSpinBox::valueChanged, this, &TScoringForm::updateMaximum);
         m_edits[k] = edit;
     }
+
+    // One column of boxes of one width across both groups: the labels take the widest label's
+    // width, the boxes the widest box's, and neither grows with the dialog.
+    int labelWidth = 0;
+    int editWidth = 0;
+    for (size_t k = 0; k < ScoringKeys.size(); ++k) {
+        labelWidth = std::max(labelWidth, labels[qsizetype(k)]->sizeHint().width());
+        editWidth = std::max(editWidth, m_edits[k]->sizeHint().width());
+    }
+    for (size_t k = 0; k < ScoringKeys.size(); ++k) {
+        labels[qsizetype(k)]->setMinimumWidth(labelWidth);
+        m_edits[k]->setFixedWidth(editWidth);
+    }
+    for (QFormLayout *form : forms)
+        form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
 
     m_maximum = new QLabel(this);
     m_maximum->setObjectName(u"MaximumLbl"_s);

@@ -9,13 +9,11 @@
 #include "widgets/desktop.h"
 #include "widgets/windowparts.h"
 
-#include <QAudioOutput>
 #include <QEvent>
-#include <QEventLoop>
+#include <QFile>
 #include <QLabel>
-#include <QMediaPlayer>
 #include <QMouseEvent>
-#include <QTimer>
+#include <QSoundEffect>
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
@@ -104,49 +102,41 @@ QString TWinnerForm::soundFileName() const
 bool TWinnerForm::startSound(const QString &soundFile, QString *error)
 {
     stopSound();
-    const QString &path = soundFile;
-    m_audio = new QAudioOutput(this);
-    m_player = new QMediaPlayer(this);
-    m_player->setObjectName(m_cheering ? u"FavMediaPlayer"_s : u"NonFavMediaPlayer"_s);
-    m_player->setAudioOutput(m_audio);
-
-    // The player opens its file in the background; wait for the verdict so that a file that
-    // cannot be played is reported before the window appears.
-    QEventLoop loop;
-    connect(m_player, &QMediaPlayer::mediaStatusChanged, &loop, [&loop](QMediaPlayer::MediaStatus status) {
-        if (status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia
-            || status == QMediaPlayer::InvalidMedia)
-            loop.quit();
-    });
-    connect(m_player, &QMediaPlayer::errorOccurred, &loop, &QEventLoop::quit);
-    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
-    m_player->setSource(QUrl::fromLocalFile(path));
-    if (m_player->mediaStatus() == QMediaPlayer::LoadingMedia && m_player->error() == QMediaPlayer::NoError)
-        loop.exec(QEventLoop::ExcludeUserInputEvents); // no second click while it loads
-
-    if (m_player->error() != QMediaPlayer::NoError || m_player->mediaStatus() == QMediaPlayer::InvalidMedia) {
-        if (error) {
-            const QString reason = m_player->errorString().isEmpty() ? u"The file cannot be played."_s
-                                                                     : m_player->errorString();
-            *error = path + u":\n"_s + reason;
-        }
-        stopSound();
+    // What can be known of the file at once is checked here, so that one that cannot be played is
+    // reported before the window appears: it opens, and it is a WAVE sound.
+    QFile file(soundFile);
+    QString reason;
+    if (!file.open(QIODevice::ReadOnly)) {
+        reason = file.errorString();
+    } else {
+        const QByteArray head = file.read(12);
+        if (head.size() < 12 || !head.startsWith("RIFF") || head.mid(8, 4) != "WAVE")
+            reason = u"The file is not a WAVE sound."_s;
+    }
+    if (!reason.isEmpty()) {
+        if (error)
+            *error = soundFile + u":\n"_s + reason;
         return false;
     }
-    m_player->play();
+    // A short sound effect: it loads in the background and plays as soon as it is loaded.
+    m_sound = new QSoundEffect(this);
+    m_sound->setObjectName(m_cheering ? u"FavMediaPlayer"_s : u"NonFavMediaPlayer"_s);
+    connect(m_sound, &QSoundEffect::statusChanged, this, [sound = m_sound, soundFile] {
+        if (sound->status() == QSoundEffect::Error)
+            qWarning("The sound %s cannot be played.", qUtf8Printable(soundFile));
+    });
+    m_sound->setSource(QUrl::fromLocalFile(soundFile));
+    m_sound->play();
     return true;
 }
 
 void TWinnerForm::stopSound()
 {
-    if (!m_player)
+    if (!m_sound)
         return;
-    m_player->stop();
-    m_player->setSource(QUrl());
-    delete m_player;
-    m_player = nullptr;
-    delete m_audio;
-    m_audio = nullptr;
+    m_sound->stop();
+    delete m_sound;
+    m_sound = nullptr;
 }
 
 void TWinnerForm::FormClick()

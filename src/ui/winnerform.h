@@ -8,8 +8,7 @@
 #include <QString>
 
 class QLabel;
-class QMediaPlayer;
-class QAudioOutput;
+class QSoundEffect;
 
 namespace pronosto::lang {
 struct LanguageTexts;
@@ -36,11 +35,12 @@ public:
     QString soundFileName() const;
 
     // Opens the layout's sound file (a path ending in soundFileName()) and starts it once, without
-    // waiting. Only called when an audio output exists. On failure returns false with the sound
-    // system's error text.
+    // waiting: the sound loads and plays in the background, no event loop runs meanwhile. Only
+    // called when an audio output exists. A file that cannot be read or is no WAVE sound returns
+    // false with the reason.
     bool startSound(const QString &soundFile, QString *error);
     void stopSound();
-    bool soundStarted() const { return m_player != nullptr; }
+    bool soundStarted() const { return m_sound != nullptr; }
 
     void FormClick();
 
@@ -55,8 +55,7 @@ private:
     QLabel *m_congratulations = nullptr;
     QLabel *m_winner = nullptr;
     QLabel *m_trophy = nullptr;
-    QMediaPlayer *m_player = nullptr;
-    QAudioOutput *m_audio = nullptr;
+    QSoundEffect *m_sound = nullptr;
     bool m_cheering = false;
 };
 

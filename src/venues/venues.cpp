@@ -15,6 +15,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 
@@ -50,6 +51,42 @@ QPushButton *makeArrowButton(QWidget *parent, const QString &name, const QRect &
 
 constexpr int CaptionPixels = 13;
 
+// The pictures end in a name plate's band, from this height down, on which the viewer writes the
+// caption in its language: the stadium's name, then the host's flag and the city with its country.
+constexpr int PlateTop = 203;
+constexpr int PlateLine = 2; // the band's golden edge
+
+QPixmap withCaption(const QPixmap &photo, const QString &stadium, const QString &place, const QPixmap &flag,
+                    const QFont &base)
+{
+    QPixmap captioned = photo;
+    QPainter painter(&captioned);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QSizeF size = photo.deviceIndependentSize();
+    const qreal width = size.width();
+    const qreal top = PlateTop + PlateLine;
+    const qreal lineHeight = (size.height() - top) / 2;
+
+    QFont nameFont = pixelFont(base, 15, true);
+    for (int pixels = 15; pixels > 9 && QFontMetrics(nameFont).horizontalAdvance(stadium) > width - 12; --pixels)
+        nameFont = pixelFont(base, pixels - 1, true);
+    painter.setFont(nameFont);
+    painter.setPen(Qt::white);
+    painter.drawText(QRectF(0, top, width, lineHeight), Qt::AlignCenter, stadium);
+
+    const QFont placeFont = pixelFont(base, 12);
+    const QFontMetrics fm(placeFont);
+    const int flagWidth = flag.isNull() ? 0 : 16 + 5;
+    const qreal left = (width - flagWidth - fm.horizontalAdvance(place)) / 2;
+    const QRectF second(left, top + lineHeight - 1, width - left, lineHeight);
+    if (!flag.isNull())
+        painter.drawPixmap(QRectF(left, second.center().y() - 8, 16, 16), flag, QRectF(flag.rect()));
+    painter.setFont(placeFont);
+    painter.setPen(QColor(0xff, 0xd6, 0x6b));
+    painter.drawText(second.adjusted(flagWidth, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, place);
+    return captioned;
+}
+
 // Room left beside the text of a panel, so an address never touches the sunken frame.
 constexpr int AddressPadding = 4;
 
@@ -80,6 +117,8 @@ StadiumTexts stadiumTexts(const lang::LanguageTexts &texts)
     t.japan = texts.HostCountryNames[venues::JapanCountry];
     t.previous = lang::PreviousVenueText.text(texts.column);
     t.next = lang::NextVenueText.text(texts.column);
+    for (int n = 1; n <= lang::VenueCount; ++n)
+        t.places.insert(lang::VenueCityTable[size_t(n - 1)].menuItem.toString(), texts.VenueCityNames[size_t(n)]);
     return t;
 }
 
@@ -117,6 +156,8 @@ TStadiumForm::TStadiumForm(const StadiumTexts &texts, QWidget *parent)
     m_picturePanel->setObjectName(u"Panel1"_s);
     m_picturePanel->setGeometry(96, 160, 369, 257);
     m_picturePanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    const QPixmap flags[2] = {loadPicture(u":/pictures/menu/flag_south_korea.png"_s, this),
+                              loadPicture(u":/pictures/menu/flag_japan.png"_s, this)};
     for (const venues::Venue &venue : venues::venueTable()) {
         auto *image = new QLabel(m_picturePanel);
         image->setObjectName(QString::fromLatin1(venue.picture));
@@ -129,7 +170,13 @@ TStadiumForm::TStadiumForm(const StadiumTexts &texts, QWidget *parent)
             image->setFont(pixelFont(font(), 24, true));
             image->setStyleSheet(u"color: gray"_s);
         } else {
-            image->setPixmap(photo);
+            QString stadium = QString::fromUtf16(venue.stadium);
+            if (stadium.endsWith(u", "_s))
+                stadium.chop(2);
+            const QString place = texts.places.value(QString::fromLatin1(venue.menuItem));
+            image->setPixmap(withCaption(photo, stadium, place,
+                                         flags[venue.country == venues::KoreaCountry ? 0 : 1], font()));
+            image->setAccessibleName(stadium + u", "_s + place);
         }
         image->hide();
         m_images.append(image);

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QHash>
 #include <QString>
 
 namespace pronosto::lang {
@@ -30,6 +31,7 @@ struct StadiumTexts
     QString japan;          // "Japan", "Japón", "Japon"
     QString previous;       // the arrow buttons' names for screen readers
     QString next;
+    QHash<QString, QString> places; // by venue menu item: the city and its country ("Pusan (Corea)")
 };
 
 // The viewer's texts out of the applied language's tables (lang::Translator::texts()).

@@ -72,9 +72,19 @@ Answer messageBox(QWidget *parent, MessageKind kind, const QString &text)
         escapeButton = QMessageBox::No;
     }
     QMessageBox box(iconOf(kind), applicationTitle(), text, buttons, parent);
+    // A text laid out in lines of its own (the exit question) keeps them: Qt wraps any text wider
+    // than about half the screen, which with a larger desktop font breaks long lines in two and
+    // leaves their ends dangling. Lines that may not wrap make the box as wide as the longest one
+    // (on a screen too narrow for that, Qt still breaks them).
+    // Messages quote what files hold ("'<b>1' is not a valid integer value"): shown as written,
+    // escaped where the lines are kept as rich text.
+    if (text.contains(u'\n')) {
+        box.setTextFormat(Qt::RichText);
+        box.setText(u"<p style=\"white-space:pre\">"_s + text.toHtmlEscaped() + u"</p>"_s);
+    } else {
+        box.setTextFormat(Qt::PlainText);
+    }
     box.setObjectName(u"MessageBox"_s);
-    // Messages quote what files hold ("'<b>1' is not a valid integer value"): shown as written.
-    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(defaultButton);
     box.setEscapeButton(escapeButton);
     nameButtons(box);

@@ -111,7 +111,8 @@ private:
                     player = winner->findChild<QObject *>(QStringLiteral("NonFavMediaPlayer"));
                 if (player) {
                     say(QStringLiteral("celebration sound: ") + player->property("source").toUrl().toLocalFile());
-                    say(QStringLiteral("celebration playing: %1").arg(player->property("playbackState").toInt() == 1));
+                    // A sound effect says "playing" (a media player would give its playback state).
+                    say(QStringLiteral("celebration playing: %1").arg(player->property("playing").toBool()));
                 } else {
                     say(QStringLiteral("celebration sound: none"));
                 }

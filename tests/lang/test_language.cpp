@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "lang/elision.h"
 #include "lang/translator.h"
 #include "model/teams.h"
 #include "model/tournament.h"
@@ -71,6 +72,7 @@ private Q_SLOTS:
     void exitQuestionLines_data();
     void exitQuestionLines();
     void teamNamesAreDistinct();
+    void elisionBeforeEveryTeam();
 
     void labels_data();
     void labels();
@@ -100,7 +102,8 @@ void TestLanguage::tableRows_data()
     QTest::newRow("message 2 fr") << Table::Message << 2 << French
                                   << u"Etes vous sûr de vouloir effacer tous les resultats?"_s;
     QTest::newRow("message 3 fr") << Table::Message << 3 << French << u"SVP, sélectionnez votre Langue"_s;
-    QTest::newRow("message 11 fr") << Table::Message << 11 << French << u"A &propos"_s;
+    // The same text, its access key moved off Options' p.
+    QTest::newRow("message 11 fr") << Table::Message << 11 << French << u"&A propos"_s;
     QTest::newRow("message 16 es") << Table::Message << 16 << Spanish << u"Sitio Offcial de la &FIFA"_s;
     QTest::newRow("message 17 es") << Table::Message << 17 << Spanish << u"Copa &Mundial FIFA 2002 Corea/Japón"_s;
     QTest::newRow("message 18 en") << Table::Message << 18 << English << u"Official Footba&ll Federations Sites"_s;
@@ -195,6 +198,27 @@ void TestLanguage::teamNamesAreDistinct()
             QVERIFY(TeamNameTable[size_t(a - 1)].text(French) != english);
         }
     }
+}
+
+// Every French team name after "de" and "le": elided before a vowel, "des" and "les" before the
+// plural name, as it stands before a consonant; Spanish and English texts are left alone.
+void TestLanguage::elisionBeforeEveryTeam()
+{
+    for (const Trilingual &team : TeamNameTable) {
+        const QString fr = team.fr.toString();
+        const QChar first = fr.front().decomposition().isEmpty() ? fr.front() : fr.front().decomposition().front();
+        const bool vowel = QStringView(u"AEIOU").contains(first);
+        const QString of = fr == u"États-Unis"_s ? u"des "_s : vowel ? u"d'"_s : u"de "_s;
+        const QString the = fr == u"États-Unis"_s ? u"les "_s : vowel ? u"l'"_s : u"le "_s;
+        QCOMPARE(withElision(u"buts de "_s + fr, French), u"buts "_s + of + fr);
+        QCOMPARE(withElision(u"Le "_s + fr, French), (the.front().toUpper() + the.mid(1)) + fr);
+        QCOMPARE(withElision(u"goles de "_s + team.es.toString(), Spanish), u"goles de "_s + team.es.toString());
+    }
+    // Only the words "de" and "le": not their ends in other words, nor a fixed phrase's consonant.
+    QCOMPARE(withElision(u"Huitième de finale 1 : buts de Allemagne"_s, French),
+             u"Huitième de finale 1 : buts d'Allemagne"_s);
+    QCOMPARE(withElision(u"Aide Italie, garde Équateur"_s, French), u"Aide Italie, garde Équateur"_s);
+    QCOMPARE(withElision(u"tirs au but de une équipe"_s, French), u"tirs au but d'une équipe"_s);
 }
 
 void TestLanguage::labels_data()

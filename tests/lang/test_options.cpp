@@ -7,7 +7,9 @@
 #include "model/tournament.h"
 
 #include <QTest>
+#include <QTimeZone>
 
+#include <algorithm>
 #include <limits>
 
 using namespace Qt::StringLiterals;
@@ -47,6 +49,8 @@ private Q_SLOTS:
     void zoneSelection_data();
     void zoneSelection();
     void firstRunShow();
+    void firstRunOffersTheDesktopsChoices_data();
+    void firstRunOffersTheDesktopsChoices();
     void firstRunErrorsAreEnglish();
     void firstRunFrenchThenReopen();
     void favoriteListFollowsLanguage();
@@ -111,7 +115,8 @@ void TestOptions::zoneSelection()
 void TestOptions::firstRunShow()
 {
     Fixture f;
-    OptionsDialogLogic dialog(f.translator);
+    // A desktop in none of the three languages and without a known zone.
+    OptionsDialogLogic dialog(f.translator, SystemSettings{QLocale::c(), QTimeZone(), QDateTime::currentDateTimeUtc()});
     const OptionsFormState state = dialog.FormShow();
     QCOMPARE(state.captions.title, u"Pronosto - Options"_s);
     QCOMPARE(state.captions.panel, u"Options..."_s);
@@ -124,6 +129,51 @@ void TestOptions::firstRunShow()
     QCOMPARE(state.favoriteTexts.size(), TeamCount + 1);
     QCOMPARE(state.favoriteTexts.first(), u"none"_s);
     QCOMPARE(state.favoriteTexts.last(), u"USA"_s);
+}
+
+void TestOptions::firstRunOffersTheDesktopsChoices_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("timeZone");
+    QTest::addColumn<QString>("title");
+    // In June: summer time is left aside, as the list's entries do.
+    QTest::newRow("Spain") << u"es_ES"_s << "Europe/Madrid"_ba << 1 << 13 << u"Pronosto - Optiones"_s;
+    QTest::newRow("France") << u"fr_FR"_s << "Europe/Paris"_ba << 2 << 15 << u"Pronosto - Options"_s;
+    QTest::newRow("Belgium, French") << u"fr_BE"_s << "Europe/Brussels"_ba << 2 << 14 << u"Pronosto - Options"_s;
+    QTest::newRow("Greece") << u"en_GB"_s << "Europe/Athens"_ba << 0 << 18 << u"Pronosto - Options"_s;
+    QTest::newRow("Mexico") << u"es_MX"_s << "America/Mexico_City"_ba << 1 << 6 << u"Pronosto - Optiones"_s;
+    QTest::newRow("United States") << u"en_US"_s << "America/New_York"_ba << 0 << 7 << u"Pronosto - Options"_s;
+    QTest::newRow("Germany") << u"de_DE"_s << "Europe/Berlin"_ba << -1 << 13 << u"Pronosto - Options"_s;
+    QTest::newRow("Japan") << u"ja_JP"_s << "Asia/Tokyo"_ba << -1 << 25 << u"Pronosto - Options"_s;
+    QTest::newRow("India: half an hour") << u"en_IN"_s << "Asia/Kolkata"_ba << 0 << -1 << u"Pronosto - Options"_s;
+}
+
+// A first run offers the desktop's language and time zone where the lists have them, its captions
+// in that language; nothing is stored until OK.
+void TestOptions::firstRunOffersTheDesktopsChoices()
+{
+    QFETCH(QString, locale);
+    QFETCH(QByteArray, zone);
+    QFETCH(int, language);
+    QFETCH(int, timeZone);
+    QFETCH(QString, title);
+    const QTimeZone tz(zone);
+    if (!tz.isValid())
+        QSKIP("no time zone data on this machine");
+    Fixture f;
+    const QDateTime june(QDate(2024, 6, 15), QTime(12, 0), QTimeZone::utc());
+    OptionsDialogLogic dialog(f.translator, SystemSettings{QLocale(locale), tz, june});
+    const OptionsFormState state = dialog.FormShow();
+    QCOMPARE(state.languageSelection, language);
+    QCOMPARE(state.timeZoneSelection, timeZone);
+    QCOMPARE(state.favoriteSelection, -1);
+    QVERIFY(!state.cancelEnabled);
+    QCOMPARE(state.captions.title, title);
+    QCOMPARE(state.favoriteTexts.first(), NoFavoriteTable.text(std::max(language, 0)));
+    QVERIFY(f.prefs.FirstTime);
+    QCOMPARE(f.view.highlightCount(), 0); // nothing applied before OK
 }
 
 void TestOptions::firstRunErrorsAreEnglish()

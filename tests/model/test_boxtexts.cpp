@@ -2,11 +2,11 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The boxes alone make the tournament: writing a set of box texts in the tournament's order gives
-// the same state whatever state it is written over. Undo and redo, and opening another file, rest
-// on this. One look is the start's alone: a group not computed since the start shows blank figures
-// and the 1/8 finals' first names; once computed, an empty group shows its table of no matches.
-// The states here have every group computed, as a user's are once each group has had a score.
+// The boxes make the tournament, with one more fact: whether a group has been computed since the
+// start (a group never computed shows blank figures and the 1/8 finals' first names; once
+// computed, an empty group shows its table of no matches). Writing a state back gives the same
+// slots whatever state it is written over, and loading box texts gives what a fresh start shows.
+// Undo and redo, and opening another file, rest on this.
 
 #include "modelfixture.h"
 
@@ -18,11 +18,14 @@ using namespace pronosto::testing;
 
 namespace {
 
-// A state reached as a user reaches one: a full group stage, then random typing and clearing.
-void playRandomly(Tournament &t, QRandomGenerator &random, int steps)
+// A state reached as a user reaches one: from a full group stage, or from nothing, random typing
+// and clearing.
+void playRandomly(Tournament &t, QRandomGenerator &random, int steps, bool fromFull = true)
 {
-    enterAllGroups(t);
-    playAllKnockout(t);
+    if (fromFull) {
+        enterAllGroups(t);
+        playAllKnockout(t);
+    }
     for (int i = 0; i < steps; ++i) {
         const int what = random.bounded(20);
         if (what == 0) {
@@ -44,8 +47,11 @@ class TestBoxTexts : public QObject
 
 private Q_SLOTS:
     void readsBackWhatItWrites();
-    void resultDependsOnTheTextsAlone_data();
-    void resultDependsOnTheTextsAlone();
+    void stateWrittenOverAnotherComesBack_data();
+    void stateWrittenOverAnotherComesBack();
+    void loadedBoxesLookLikeAFreshStart_data();
+    void loadedBoxesLookLikeAFreshStart();
+    void typedAndEmptiedGroupKeepsItsTableOfNoMatches();
 };
 
 void TestBoxTexts::readsBackWhatItWrites()
@@ -74,31 +80,82 @@ void TestBoxTexts::readsBackWhatItWrites()
     QCOMPARE(slotState(fresh), slotState(t));
 }
 
-void TestBoxTexts::resultDependsOnTheTextsAlone_data()
+void TestBoxTexts::stateWrittenOverAnotherComesBack_data()
 {
     QTest::addColumn<quint32>("seed");
-    for (quint32 seed = 1; seed <= 40; ++seed)
+    QTest::addColumn<bool>("fromFull");
+    for (quint32 seed = 1; seed <= 40; ++seed) {
+        // From nothing, some groups are never computed and some are emptied again.
+        QTest::newRow(qPrintable(u"seed %1, from full"_s.arg(seed))) << seed << true;
+        QTest::newRow(qPrintable(u"seed %1, from nothing"_s.arg(seed))) << seed << false;
+    }
+}
+
+void TestBoxTexts::stateWrittenOverAnotherComesBack()
+{
+    QFETCH(quint32, seed);
+    QFETCH(bool, fromFull);
+    QRandomGenerator random(seed);
+    Tournament target;
+    playRandomly(target, random, fromFull ? 30 : 60, fromFull);
+    Tournament other;
+    playRandomly(other, random, fromFull ? 30 : 60, !fromFull);
+
+    // The target's state written over another gives the target again, and the other way round.
+    const QStringList targetSlots = slotState(target);
+    const QStringList otherSlots = slotState(other);
+    const TournamentState otherState = other.state();
+    other.setState(target.state());
+    QCOMPARE(other.state(), target.state());
+    QCOMPARE(slotState(other), targetSlots);
+    target.setState(otherState);
+    QCOMPARE(slotState(target), otherSlots);
+}
+
+void TestBoxTexts::loadedBoxesLookLikeAFreshStart_data()
+{
+    QTest::addColumn<quint32>("seed");
+    for (quint32 seed = 1; seed <= 20; ++seed)
         QTest::newRow(qPrintable(u"seed %1"_s.arg(seed))) << seed;
 }
 
-void TestBoxTexts::resultDependsOnTheTextsAlone()
+void TestBoxTexts::loadedBoxesLookLikeAFreshStart()
 {
     QFETCH(quint32, seed);
     QRandomGenerator random(seed);
-    Tournament target;
-    playRandomly(target, random, 30);
+    Tournament source;
+    playRandomly(source, random, 60, false);
+    // Some group without a score, computed before: a load of these boxes shows the start's look there.
+    source.ClearGroup(int(random.bounded(GroupCount)));
     Tournament other;
     playRandomly(other, random, 30);
+    const BoxTexts boxes = source.boxTexts();
+    Tournament fresh;
+    fresh.setBoxTexts(boxes);
+    other.setBoxTexts(boxes);
+    QCOMPARE(slotState(other), slotState(fresh));
+    QCOMPARE(other.state(), fresh.state());
+}
 
-    // The target's texts written over another state give the target again, and the other way round.
-    const QStringList targetState = slotState(target);
-    const QStringList otherState = slotState(other);
-    const BoxTexts otherBoxes = other.boxTexts();
-    other.setBoxTexts(target.boxTexts());
-    QCOMPARE(other.boxTexts(), target.boxTexts());
-    QCOMPARE(slotState(other), targetState);
-    target.setBoxTexts(otherBoxes);
-    QCOMPARE(slotState(target), otherState);
+void TestBoxTexts::typedAndEmptiedGroupKeepsItsTableOfNoMatches()
+{
+    // The 1/8 final of group B's winner starts on Poland; a score in group B computes it (Paraguay
+    // first, in listing order), and emptying the score again keeps the table of no matches.
+    Tournament t;
+    const QStringList start = slotState(t);
+    const TournamentState startState = t.state();
+    QCOMPARE(t.knockoutName(Stage::Final8, 4, 1), u"Poland"_s);
+    QCOMPARE(t.standing(1, StandingColumn::P, 1), QString());
+    t.setGroupScore(1, 1, 1, u"2"_s);
+    t.setGroupScore(1, 1, 1, QString());
+    QCOMPARE(t.knockoutName(Stage::Final8, 4, 1), u"Paraguay"_s);
+    QCOMPARE(t.standing(1, StandingColumn::P, 1), u"0"_s);
+    QCOMPARE(t.computedGroups(), 1u << 1);
+    // The boxes are as at the start, the tournament is not; the start's state brings it all back.
+    QCOMPARE(t.boxTexts(), startState.boxes);
+    t.setState(startState);
+    QCOMPARE(slotState(t), start);
+    QCOMPARE(t.computedGroups(), 0u);
 }
 
 QTEST_GUILESS_MAIN(TestBoxTexts)

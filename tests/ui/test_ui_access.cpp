@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTest>
 
@@ -104,6 +105,7 @@ private Q_SLOTS:
     void everyControlIsNamedInTheLanguage_data();
     void everyControlIsNamedInTheLanguage();
     void namesFollowTheLanguageAndTheResults();
+    void frenchElidesBeforeAVowel();
     void secondaryWindowsNameTheirControls_data();
     void secondaryWindowsNameTheirControls();
     void lightPaletteKeepsTheDesignColours();
@@ -182,6 +184,43 @@ void TestAccess::namesFollowTheLanguageAndTheResults()
     form.StageDelButtonClick(Stage::Final8); // no 1/8 final won: no team in the 1/4 finals yet
     QCOMPARE(accessibleName(form.control(u"Final411"_s)), u"1/4 final 1: goals of a team still to be decided"_s);
     QCOMPARE(accessibleName(form.control(u"Champion"_s)), u"Champion: not decided yet"_s);
+}
+
+// "buts d'Allemagne", never "buts de Allemagne": every name and hint the French window makes,
+// the comparison's and the tables' explanations included.
+void TestAccess::frenchElidesBeforeAVowel()
+{
+    f->writeResults(tournamentIn(2));
+    TMainForm &form = f->build();
+    form.show();
+    QCOMPARE(accessibleName(form.control(u"GE21"_s)), u"Groupe E, Allemagne contre Arabie Saoudite : buts d'Allemagne"_s);
+    QCOMPARE(accessibleName(form.control(u"GE22"_s)),
+             u"Groupe E, Allemagne contre Arabie Saoudite : buts d'Arabie Saoudite"_s);
+    QCOMPARE(accessibleName(form.control(u"GD21"_s)), u"Groupe D, États-Unis contre Portugal : buts des États-Unis"_s);
+    QCOMPARE(accessibleName(form.control(u"GA12"_s)), u"Groupe A, France contre Sénégal : buts de Sénégal"_s);
+    form.CompareActual1Click(true);
+    form.StageDelButtonClick(Stage::Final2);
+    QCOMPARE(accessibleName(form.control(u"Final11"_s)), u"Finale : buts d'une équipe encore à déterminer"_s);
+    QCOMPARE(accessibleName(form.control(u"Final11pk"_s)),
+             u"Finale : tirs au but d'une équipe encore à déterminer"_s);
+
+    const QRegularExpression unelided(u"\\b[DdLl]e [AEIOUaeiouÀÂÉÈÊÎÔŒàâéèêîôœ]"_s,
+                                      QRegularExpression::UseUnicodePropertiesOption);
+    QStringList found;
+    QList<QObject *> objects{&form};
+    for (QObject *o : form.findChildren<QObject *>())
+        objects << o;
+    for (QObject *o : std::as_const(objects)) {
+        QStringList texts{accessibleName(o)};
+        if (auto *w = qobject_cast<QWidget *>(o))
+            texts << w->toolTip() << w->accessibleDescription();
+        else if (auto *a = qobject_cast<QAction *>(o))
+            texts << a->text() << a->toolTip();
+        for (const QString &text : std::as_const(texts))
+            if (text.contains(unelided))
+                found << o->objectName() % u": "_s % text;
+    }
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
 }
 
 void TestAccess::secondaryWindowsNameTheirControls_data()

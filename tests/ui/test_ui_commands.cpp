@@ -33,6 +33,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -47,7 +48,11 @@
 #include <QSignalSpy>
 #include <QSocketNotifier>
 #include <QTemporaryDir>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
+#include <QTextDocumentFragment>
+#include <QTimeZone>
 #include <QTimer>
 
 #include <csignal>
@@ -93,6 +98,7 @@ private Q_SLOTS:
     void initTestCase();
     void init();
     void firstRunShowsTheOptionsBeforeTheWindow();
+    void firstRunOffersTheDesktopsLanguageAndZone();
     void optionsChangeEveryCaptionAndRelabel();
     void optionsCancelChangesNothing();
     void exit_data();
@@ -111,6 +117,7 @@ private Q_SLOTS:
     void printingPagesTheReport();
     void printDialogWithoutPrinters();
     void printingHonoursPagesAndCopies();
+    void printedPdfIsLaidOutAsTheExport();
     void menusAndTheChampionOpenTheirWindows();
     void questionsSpeakTheLanguageOfTheWindow();
     void errorsFromLoadingShowOnceTheWindowRuns();
@@ -206,6 +213,37 @@ void TestCommands::firstRunShowsTheOptionsBeforeTheWindow()
     QCOMPARE(f->text(u"GEName2"_s), u"Allemagne"_s);
     QCOMPARE(f->text(u"Final822Lbl"_s), u"Allemagne"_s);
     QCOMPARE(f->text(u"GE21Lbl"_s), u"Allemagne"_s);
+}
+
+// Under a Spanish desktop in Madrid the first run opens in Spanish with Spanish and the first GMT+1
+// entry chosen: the user confirms with OK alone.
+void TestCommands::firstRunOffersTheDesktopsLanguageAndZone()
+{
+    const QTimeZone madrid("Europe/Madrid");
+    if (!madrid.isValid())
+        QSKIP("no time zone data on this machine");
+    MainFormSettings s = f->settings();
+    s.system = lang::SystemSettings{QLocale(QLocale::Spanish, QLocale::Spain), madrid,
+                                    QDateTime(QDate(2024, 7, 1), QTime(9, 0), QTimeZone::utc())};
+    QStringList seen;
+    f->prompter->dialogHandler = [&](QDialog &dialog) {
+        seen << dialog.windowTitle() << child<QLabel>(dialog, u"LangLbl"_s)->text()
+             << child<QComboBox>(dialog, u"LangCB"_s)->currentText()
+             << child<QComboBox>(dialog, u"TimeZoneCB"_s)->currentText()
+             << child<QComboBox>(dialog, u"FavCB"_s)->itemText(0)
+             << (child<QPushButton>(dialog, u"CancelButton"_s)->isEnabled() ? u"cancel enabled"_s
+                                                                             : u"cancel disabled"_s);
+        child<QPushButton>(dialog, u"OKButton"_s)->click();
+        return dialog.result();
+    };
+    TMainForm &form = f->build(s);
+    QCOMPARE(seen, (QStringList{u"Pronosto - Optiones"_s, u"Su idioma:"_s, u"Español"_s,
+                                u"(GMT+1)  Amsterdam, Berlin, Rome, Stokholm, Vienna"_s, u"ninguno"_s,
+                                u"cancel disabled"_s}));
+    QVERIFY(f->prompter->errors.isEmpty());
+    QCOMPARE(form.preferences().Language, 1);
+    QCOMPARE(form.preferences().GMT, u"GMTP1A"_s);
+    QCOMPARE(f->text(u"GroupALbl"_s), u"Grupo A"_s);
 }
 
 void TestCommands::optionsChangeEveryCaptionAndRelabel()
@@ -691,10 +729,95 @@ void TestCommands::printDialogWithoutPrinters()
     auto *toFile = dialog.findChild<QCheckBox *>(u"PrintToFileCB"_s);
     QVERIFY(toFile && toFile->isEnabled());
     QCOMPARE(toFile->text(), u"Enregistrer le rapport dans un fichier &texte au lieu de l'imprimer"_s);
+    // The hint names the button that confirms the dialog as it reads (Qt's "Print"), not "OK".
+    const QString confirm = dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->text().remove(u'&');
+    QVERIFY(!confirm.isEmpty());
+    QCOMPARE(dialog.findChild<QLabel *>(u"PrintToFileHintLbl"_s)->text(),
+             u"Après \u00AB\u00A0%1\u00A0\u00BB vous choisissez le fichier. L'imprimante, les copies et les pages "
+             u"ne servent alors pas."_s
+                 .arg(confirm));
     QVERIFY(!dialog.choice().toFile);
     toFile->setChecked(true);
     QCOMPARE(dialog.choice().toFile, true);
     dialog.reject();
+}
+
+namespace {
+
+// The print dialog answered as a user choosing its "Print to File (PDF)".
+class PdfPrintPrompter : public ScriptedPrompter
+{
+public:
+    QString pdf;
+    std::optional<PrintChoice> choosePrinter(QWidget *, QPrinter &printer, const PrintChoice &last) override
+    {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return PrintChoice{QString(), false, last.language};
+    }
+};
+
+// A tool's output, or nothing when it cannot run.
+QByteArray toolOutput(const QString &tool, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return {};
+    return process.readAllStandardOutput();
+}
+
+} // namespace
+
+// Printed to a PDF file through the print dialog or exported as PDF, the report is one document:
+// the same paper, margins, title and place of every line.
+void TestCommands::printedPdfIsLaidOutAsTheExport()
+{
+    const QString pdfinfo = QStandardPaths::findExecutable(u"pdfinfo"_s);
+    const QString pdftotext = QStandardPaths::findExecutable(u"pdftotext"_s);
+    if (pdfinfo.isEmpty() || pdftotext.isEmpty())
+        QSKIP("poppler's pdfinfo and pdftotext are needed");
+    f->writeResults(completeTournament().replace("Language=0", "Language=2"));
+    auto prompter = std::make_shared<PdfPrintPrompter>();
+    prompter->pdf = f->dir.filePath(u"printed.pdf"_s);
+    MainFormSettings s = f->settings();
+    s.prompter = prompter;
+    TMainForm &form = f->build(s);
+    form.Report1Click();
+    const QString exported = f->dir.filePath(u"exported.pdf"_s);
+    prompter->fileNames = {exported};
+    form.ExportPdf1Click();
+    QVERIFY2(prompter->errors.isEmpty(), qPrintable(prompter->errors.join(u'\n')));
+
+    const auto info = [&](const QString &pdf) {
+        QStringList kept;
+        for (const QByteArray &line : toolOutput(pdfinfo, {pdf}).split('\n'))
+            if (line.startsWith("Title:") || line.startsWith("Page size:") || line.startsWith("Pages:"))
+                kept << QString::fromUtf8(line.simplified());
+        return kept;
+    };
+    const QStringList printedInfo = info(prompter->pdf);
+    QCOMPARE(printedInfo.size(), 3);
+    QVERIFY2(printedInfo.contains(u"Title: Pronosto - Corée du Sud/Japon"_s), qPrintable(printedInfo.join(u'\n')));
+    QCOMPARE(printedInfo, info(exported));
+    // Every word of the first page at the same place (the margins).
+    const auto words = [&](const QString &pdf) {
+        const QByteArray html = toolOutput(pdftotext, {u"-bbox"_s, u"-f"_s, u"1"_s, u"-l"_s, u"1"_s, pdf, u"-"_s});
+        QStringList found;
+        const QRegularExpression word(u"<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"_s);
+        for (auto it = word.globalMatch(QString::fromUtf8(html)); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            found << u"%1 %2 %3"_s.arg(qRound(m.captured(1).toDouble())).arg(qRound(m.captured(2).toDouble()))
+                         .arg(m.captured(3));
+        }
+        return found;
+    };
+    const QStringList printedWords = words(prompter->pdf);
+    QVERIFY(printedWords.size() > 50);
+    // 15 millimetres from the page's left edge: 42.5 points.
+    QVERIFY2(printedWords.first().startsWith(u"43 "_s) || printedWords.first().startsWith(u"42 "_s),
+             qPrintable(printedWords.first()));
+    QCOMPARE(printedWords, words(exported));
 }
 
 void TestCommands::printingHonoursPagesAndCopies()
@@ -790,7 +913,11 @@ void TestCommands::questionsSpeakTheLanguageOfTheWindow()
             auto *box = qobject_cast<QMessageBox *>(w);
             if (!box)
                 return;
-            seen << box->windowTitle() << box->text().section(u'\n', 0, 0);
+            // Read as shown: a text of several lines is given as lines that do not wrap.
+            const QString text = box->textFormat() == Qt::RichText
+                                     ? QTextDocumentFragment::fromHtml(box->text()).toPlainText()
+                                     : box->text();
+            seen << box->windowTitle() << text.section(u'\n', 0, 0);
             QStringList buttons;
             for (QAbstractButton *button : box->buttons())
                 buttons << button->text().remove(u'&');

@@ -13,6 +13,9 @@
 #include "ui/edithistory.h"
 
 #include <QAction>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -38,6 +41,10 @@ private Q_SLOTS:
     void cleanup();
     void randomActionsUndoneAndRedone_data();
     void randomActionsUndoneAndRedone();
+    void walkUndoneToTheStartIsAFreshLoad_data();
+    void walkUndoneToTheStartIsAFreshLoad();
+    void scoreTypedInAnEmptyGroupUndoneLeavesNoTrace();
+    void openedFileShowsWhatAStartOnItShows();
     void strayDigitIsOneUndoAway();
     void keystrokesInOneBoxAreOneStep();
     void undoKeysWorkInsideABox_data();
@@ -148,6 +155,192 @@ void TestHistory::randomActionsUndoneAndRedone()
         }
     }
     QVERIFY(f->prompter->errors.isEmpty());
+}
+
+namespace {
+
+// Everything the window shows of the tournament: each slot's control with its text, whether it is
+// enabled and shown, its hint and its name for screen readers.
+QStringList windowState(const TMainForm &form)
+{
+    QStringList state;
+    for (SlotId id = 0; id < slot::Count; ++id) {
+        const QString name = slot::name(id);
+        auto *w = qobject_cast<QWidget *>(form.control(name));
+        const auto *label = qobject_cast<QLabel *>(w);
+        const auto *edit = qobject_cast<QLineEdit *>(w);
+        state << name % u'=' % (label ? label->text() : edit->text()) % (w->isEnabled() ? u" e"_s : u" d"_s)
+                     % (w->isVisibleTo(&form) ? u" s"_s : u" h"_s) % (w->font().bold() ? u" b"_s : u" n"_s)
+                     % u" hint:" % w->toolTip() % u" name:" % w->accessibleName();
+    }
+    state << u"title=" % shownTitle(form);
+    return state;
+}
+
+// The first line where two states differ, to name it in a failure.
+QString firstDifference(const QStringList &seen, const QStringList &expected)
+{
+    for (qsizetype i = 0; i < std::min(seen.size(), expected.size()); ++i) {
+        if (seen[i] != expected[i])
+            return u"\n  shown:    "_s % seen[i] % u"\n  expected: "_s % expected[i];
+    }
+    return u"\n  lengths differ"_s;
+}
+
+// A results file with some groups played, some not, and no knockout match.
+QByteArray partialTournament(int language)
+{
+    return "[PREFERENCES]\nLanguage=" + QByteArray::number(language)
+           + "\nFavorite=12\nTimeZone=0\nGMT=x35\nFirstTime=0\n"
+             "[GROUP A]\nGame1=0-1\nGame2=1-2\nGame3=1-1\n"
+             "[GROUP D]\nGame1=2-0\nGame2=3-2\nGame3=1-1\nGame4=4-0\nGame5=0-1\nGame6=3-1\n"
+             "[GROUP F]\nGame4=1-\n";
+}
+
+} // namespace
+
+void TestHistory::walkUndoneToTheStartIsAFreshLoad_data()
+{
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<int>("language");
+    QTest::newRow("seed 11, English") << 11u << 0;
+    QTest::newRow("seed 2002, Spanish") << 2002u << 1;
+    QTest::newRow("seed 4711, French") << 4711u << 2;
+}
+
+// A seeded walk of typing, clears, the actual results and opening other files, from a file with
+// untouched groups, undone step by step to the start: each undo shows what the window showed
+// before that step, and the start is what a fresh load of the file shows. A failure names the
+// seed and the step, to replay it.
+void TestHistory::walkUndoneToTheStartIsAFreshLoad()
+{
+    QFETCH(quint32, seed);
+    QFETCH(int, language);
+    f->writeResults(partialTournament(language));
+    const QString other = f->dir.filePath(u"other.ini"_s);
+    const QString complete = f->dir.filePath(u"complete.ini"_s);
+    for (const auto &[path, bytes] : {std::pair{other, partialTournament(language).replace("GROUP A", "GROUP B")},
+                                      std::pair{complete, completeTournament()}}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    TMainForm &form = showWindow();
+    QRandomGenerator random(seed);
+    const auto where = [seed](int step) { return u"seed %1, step %2"_s.arg(seed).arg(step); };
+
+    QList<QStringList> states{windowState(form)};
+    QStringList actions{u"start"_s};
+    constexpr int Steps = 40;
+    for (int step = 1; step <= Steps; ++step) {
+        const int what = int(random.bounded(24));
+        QString done;
+        if (what == 0) {
+            const int group = int(random.bounded(GroupCount));
+            f->find<QPushButton>(lang::groupClearButtonName(group))->click();
+            done = u"clear group %1"_s.arg(group);
+        } else if (what == 1) {
+            const Stage stage = AllStages[random.bounded(StageCount)];
+            f->find<QPushButton>(lang::stageClearButtonName(stage))->click();
+            done = u"clear stage %1"_s.arg(int(stage));
+        } else if (what == 2) {
+            f->prompter->answers = {Answer::Yes};
+            f->find<QPushButton>(u"ClearAllButton"_s)->click();
+            done = u"clear all"_s;
+        } else if (what == 3) {
+            f->prompter->answers = {Answer::Yes};
+            action(u"FillInActual1"_s)->trigger();
+            done = u"fill in the actual results"_s;
+        } else if (what == 4) {
+            // Unsaved changes are left unsaved.
+            f->prompter->answers = {Answer::No};
+            const QString path = random.bounded(2) ? other : complete;
+            f->prompter->fileNames = {path};
+            action(u"OpenFile1"_s)->trigger();
+            done = u"open "_s % QFileInfo(path).fileName();
+        } else {
+            const QList<SlotId> boxes = pronosto::testing::typeableBoxes(form.tournament());
+            const QString box = slot::name(boxes[random.bounded(int(boxes.size()))]);
+            const QString score = pronosto::testing::randomScore(random);
+            typeScore(box, score);
+            done = u"type \"%1\" in %2"_s.arg(score, box);
+        }
+        f->prompter->answers.clear();
+        f->prompter->fileNames.clear();
+        QVERIFY2(f->prompter->errors.isEmpty(), qPrintable(where(step) % u": "_s % f->prompter->errors.join(u'\n')));
+        const QStringList now = windowState(form);
+        if (now != states.last()) {
+            states << now;
+            actions << done;
+        }
+        QVERIFY2(form.history().stack().index() == states.size() - 1, qPrintable(where(step) % u": "_s % done));
+    }
+
+    for (qsizetype k = states.size() - 2; k >= 0; --k) {
+        action(u"Undo1"_s)->trigger();
+        const QStringList now = windowState(form);
+        QVERIFY2(now == states[k], qPrintable(u"undoing \"%1\" (%2)"_s.arg(actions[k + 1], where(int(k + 1)))
+                                              % firstDifference(now, states[k])));
+    }
+    QVERIFY(!action(u"Undo1"_s)->isEnabled());
+    QVERIFY(!form.isWindowModified());
+
+    // A fresh load of the file the walk started from, once the walked window has let it go (a
+    // second window on it would only read it, and say so in its title).
+    const QStringList undone = windowState(form);
+    f->form.reset();
+    const WindowFixture &walked = *f;
+    TMainForm fresh(walked.settings());
+    const QStringList loaded = windowState(fresh);
+    QVERIFY2(undone == loaded, qPrintable(u"undone to the start (seed %1)"_s.arg(seed) % firstDifference(undone, loaded)));
+}
+
+void TestHistory::scoreTypedInAnEmptyGroupUndoneLeavesNoTrace()
+{
+    // Group B untouched: its table is blank and Poland waits in the 1/8 final of its winner.
+    f->writePreferences(0);
+    TMainForm &form = showWindow();
+    const QStringList start = windowState(form);
+    QCOMPARE(f->text(u"Final841Lbl"_s), u"Poland"_s);
+    typeScore(u"GB11"_s, u"2"_s);
+    QCOMPARE(f->text(u"GBP1"_s), u"0"_s);
+    QCOMPARE(f->text(u"Final841Lbl"_s), u"Paraguay"_s);
+    action(u"Undo1"_s)->trigger();
+    QCOMPARE(f->text(u"GBP1"_s), QString());
+    QCOMPARE(f->text(u"Final841Lbl"_s), u"Poland"_s);
+    QCOMPARE(windowState(form), start);
+    QVERIFY(!form.isWindowModified());
+    // Redo computes the group again.
+    action(u"Redo1"_s)->trigger();
+    QCOMPARE(f->text(u"Final841Lbl"_s), u"Paraguay"_s);
+}
+
+void TestHistory::openedFileShowsWhatAStartOnItShows()
+{
+    f->writePreferences(0);
+    const QString other = f->dir.filePath(u"other.ini"_s);
+    QFile file(other);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(partialTournament(0));
+    file.close();
+    TMainForm &form = showWindow();
+    // Group B computed, then emptied again: its table of no matches.
+    typeScore(u"GB11"_s, u"2"_s);
+    typeScore(u"GB11"_s, QString());
+    QCOMPARE(f->text(u"GBP1"_s), u"0"_s);
+    f->prompter->answers = {Answer::No};
+    f->prompter->fileNames = {other};
+    action(u"OpenFile1"_s)->trigger();
+    QCOMPARE(f->text(u"GBP1"_s), QString());
+    QCOMPARE(f->text(u"Final841Lbl"_s), u"Poland"_s);
+    MainFormSettings s = f->settings();
+    s.resultsPath = other;
+    const TMainForm started(s);
+    QStringList shown = windowState(form);
+    QStringList expected = windowState(started);
+    shown.removeLast(); // the titles differ: one names the file it opened
+    expected.removeLast();
+    QVERIFY2(shown == expected, qPrintable(firstDifference(shown, expected)));
 }
 
 void TestHistory::strayDigitIsOneUndoAway()

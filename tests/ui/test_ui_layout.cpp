@@ -3,10 +3,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The window's layout at the platform's font: nothing clipped or overlapping in any language, and
-// the whole tournament within a 1366 x 768 screen.
+// the whole tournament within a 1366 x 768 screen at that font, within a 1024 x 768 one in
+// smaller type.
 
 #include "uitestsupport.h"
 
+#include "ui/exports.h"
 #include "ui/layoutmetrics.h"
 #include "ui/scoreedit.h"
 
@@ -17,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -68,23 +71,29 @@ private Q_SLOTS:
     void fitsA1366By768Screen();
     void smallScreens_data();
     void smallScreens();
+    void pictureLeavesTheButtonsOut();
 };
 
 void TestLayout::nothingClippedOrOverlapping_data()
 {
     QTest::addColumn<int>("language");
     QTest::addColumn<double>("scale"); // of the default font, as a screen of higher resolution gives
-    QTest::newRow("English") << 0 << 1.0;
-    QTest::newRow("Spanish") << 1 << 1.0;
-    QTest::newRow("French") << 2 << 1.0;
-    QTest::newRow("French, larger type") << 2 << 1.5;
-    QTest::newRow("Spanish, smaller type") << 1 << 0.8;
+    QTest::addColumn<QSize>("screen");   // the type shrinks to fit a small one
+    const QSize large(3840, 2160);
+    QTest::newRow("English") << 0 << 1.0 << large;
+    QTest::newRow("Spanish") << 1 << 1.0 << large;
+    QTest::newRow("French") << 2 << 1.0 << large;
+    QTest::newRow("French, larger type") << 2 << 1.5 << large;
+    QTest::newRow("Spanish, smaller type") << 1 << 0.8 << large;
+    for (int language = 0; language < 3; ++language)
+        QTest::newRow(qPrintable(u"language %1, 1024 x 768"_s.arg(language))) << language << 1.0 << QSize(1024, 768);
 }
 
 void TestLayout::nothingClippedOrOverlapping()
 {
     QFETCH(int, language);
     QFETCH(double, scale);
+    QFETCH(QSize, screen);
     const QFont original = QApplication::font();
     auto restore = qScopeGuard([&] { QApplication::setFont(original); });
     QFont font = original;
@@ -94,7 +103,9 @@ void TestLayout::nothingClippedOrOverlapping()
     QByteArray ini = completeTournament();
     ini.replace("Language=0", QByteArray("Language=" + QByteArray::number(language)));
     f.writeResults(ini);
-    TMainForm &form = f.build();
+    MainFormSettings settings = f.settings();
+    settings.screenArea = QRect(QPoint(0, 0), screen);
+    TMainForm &form = f.build(settings);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
@@ -104,7 +115,7 @@ void TestLayout::nothingClippedOrOverlapping()
     const QString shots = qEnvironmentVariable("PRONOSTO_UI_SHOTS");
     if (!shots.isEmpty())
         content->grab().save(shots + u"/main-"_s + QString::number(language) + u'-' + QString::number(scale)
-                             + u".png"_s);
+                             + u'-' + QString::number(screen.width()) + u".png"_s);
     const QList<QWidget *> widgets = content->findChildren<QWidget *>();
     for (const QWidget *w : widgets) {
         const QString text = textOf(w);
@@ -169,8 +180,10 @@ void TestLayout::smallScreens_data()
     QTest::newRow("1920 x 1080") << QSize(1920, 1080);
 }
 
-// Smaller type, down to the design's 8 points, before scrolling; restored, the window and its
-// frame lie within the screen.
+// On every screen from the design's 1024 x 768 up, the whole tournament shows without scrolling:
+// the platform's type where it fits, smaller type where it does not (never below 6 points).
+// Restored, the window and its frame lie within the screen, group H, the 1/2 finals, the final and
+// the champion included.
 void TestLayout::smallScreens()
 {
     QFETCH(QSize, screen);
@@ -195,13 +208,60 @@ void TestLayout::smallScreens()
     if (fits(platformSize)) {
         QVERIFY2(points == platformPoints, qPrintable(seen)); // no smaller than need be
     } else {
-        QVERIFY2(points < platformPoints && points >= 8, qPrintable(seen));
-        QVERIFY2(fits(content) || points == 8, qPrintable(seen)); // scrolls only at 8 points
+        QVERIFY2(points < platformPoints && points >= 6, qPrintable(seen));
+        // No bigger than need be either: a quarter point more would not fit.
+        WindowFixture larger;
+        larger.writePreferences(0);
+        const QFont original = QApplication::font();
+        auto restore = qScopeGuard([&] { QApplication::setFont(original); });
+        QFont font = original;
+        font.setPointSizeF(points + 0.25);
+        QApplication::setFont(font);
+        MainFormSettings big = larger.settings();
+        const QSize tried = larger.build(big).findChild<QWidget *>(u"MainPanel"_s)->size();
+        QVERIFY2(!fits(tried), qPrintable(seen + u", %1 x %2 a quarter point up"_s.arg(tried.width()).arg(tried.height())));
     }
+    QVERIFY2(fits(content), qPrintable(seen));
 
     form.showNormal();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QVERIFY2(area.contains(form.frameGeometry()), qPrintable(seen));
+    auto *scroll = form.findChild<QScrollArea *>(u"MainScroll"_s);
+    QVERIFY2(!scroll->horizontalScrollBar()->isVisible() && !scroll->verticalScrollBar()->isVisible(),
+             qPrintable(seen));
+    for (const QString &name : {u"GroupPanelH"_s, u"GPFinal2"_s, u"GPFinal"_s, u"Champion"_s, u"OKButton"_s}) {
+        auto *w = form.findChild<QWidget *>(name);
+        const QRect shown(w->mapTo(&form, QPoint(0, 0)), w->size());
+        QVERIFY2(scroll->viewport()->geometry().contains(scroll->viewport()->mapFrom(&form, shown.topLeft()))
+                     && form.rect().contains(shown),
+                 qPrintable(name + u" off the window: "_s + seen));
+    }
+}
+
+// The exported picture is the tournament as the window shows it, without Clear All, Save, Exit
+// and the panels' clear buttons: pixel for pixel the window drawn with those hidden.
+void TestLayout::pictureLeavesTheButtonsOut()
+{
+    WindowFixture f;
+    f.writeCompleteTournament();
+    TMainForm &form = f.build();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QWidget &view = form.tournamentView();
+    const QList<QAbstractButton *> buttons = view.findChildren<QAbstractButton *>();
+    QCOMPARE(buttons.size(), 16); // three under the 1/8 finals, thirteen clear buttons
+    const QImage picture = ui::TournamentPicture(view, 1);
+
+    const QImage withButtons = view.grab().toImage();
+    for (QAbstractButton *b : buttons)
+        b->hide();
+    const QImage without = view.grab().toImage().convertToFormat(picture.format());
+    for (QAbstractButton *b : buttons)
+        b->show();
+    QCOMPARE(picture.size(), without.size());
+    QVERIFY(picture == without);
+    // Drawn with them, the picture would differ where they are.
+    QVERIFY(withButtons.convertToFormat(picture.format()) != picture);
 }
 
 QTEST_MAIN(TestLayout)

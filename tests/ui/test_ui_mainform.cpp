@@ -7,6 +7,7 @@
 #include "uitestsupport.h"
 
 #include "about/about.h"
+#include "lang/languagetables.h"
 #include "lang/translator.h"
 #include "model/slotids.h"
 #include "ui/optionsform.h"
@@ -22,7 +23,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 
 using namespace Qt::StringLiterals;
 using namespace pronosto;
@@ -56,6 +59,8 @@ private Q_SLOTS:
     void menuTree();
     void accessKeysAreUniqueInEachMenu_data();
     void accessKeysAreUniqueInEachMenu();
+    void accessKeysOfTheWindowAreUnique_data();
+    void accessKeysOfTheWindowAreUnique();
     void tabOrderFollowsTheScreen();
     void typedGroupScoresFillTheTableAndTheSeeding();
     void drawnKnockoutShowsPenaltiesThenCarriesTheWinner();
@@ -65,6 +70,10 @@ private Q_SLOTS:
     void finalBoxesHaveNoLimit();
     void backspaceUncountsAMatch();
     void pasteReachesTheModel();
+    void pasteKeepsTheDigits_data();
+    void pasteKeepsTheDigits();
+    void pasteWithoutDigitsSaysWhy_data();
+    void pasteWithoutDigitsSaysWhy();
     void editingShortcuts();
     void menuShortcuts();
     void favouriteIsBlueAndPressedNameRed();
@@ -148,6 +157,51 @@ void TestMainForm::accessKeysAreUniqueInEachMenu()
             taken.insert(key, text);
         }
     }
+}
+
+void TestMainForm::accessKeysOfTheWindowAreUnique_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("English") << 0;
+    QTest::newRow("Spanish") << 1;
+    QTest::newRow("French") << 2;
+}
+
+// The menu bar's titles and the window's buttons share Alt+letter: two on one letter and the
+// menu takes the key (Alt+E opened Edit instead of pressing Exit).
+void TestMainForm::accessKeysOfTheWindowAreUnique()
+{
+    QFETCH(int, language);
+    f->writePreferences(language);
+    TMainForm &form = f->build();
+    QStringList captions;
+    for (QAction *a : form.menuBar()->actions())
+        captions << a->text();
+    for (QPushButton *button : form.findChildren<QPushButton *>())
+        captions << button->text();
+    QHash<QKeySequence, QString> taken;
+    for (const QString &caption : std::as_const(captions)) {
+        const QKeySequence key = QKeySequence::mnemonic(caption);
+        if (key.isEmpty())
+            continue;
+        QVERIFY2(!taken.contains(key), qPrintable(u"\"%1\" and \"%2\""_s.arg(taken.value(key), caption)));
+        taken.insert(key, caption);
+    }
+    QCOMPARE(taken.size(), 8); // five menu bar titles, Clear All, Save and Exit
+
+    // Exit's key presses Exit: its question comes, no menu opens.
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    const QKeySequence exitKey = QKeySequence::mnemonic(f->find<QPushButton>(u"OKButton"_s)->text());
+    QTest::keySequence(&form, exitKey);
+    QTRY_COMPARE(f->prompter->questions.size(), 1); // a button's key presses it for a moment
+    QCOMPARE(f->prompter->questions.first(), displayLines(form.translator().texts().message(lang::msg::ExitQuestion)));
+    QVERIFY(!QApplication::activePopupWidget());
+    // And the Edit menu's key opens the Edit menu.
+    QTest::keySequence(&form, QKeySequence::mnemonic(f->find<QMenu>(u"Edit1"_s)->title()));
+    QTRY_COMPARE(QApplication::activePopupWidget(), f->find<QMenu>(u"Edit1"_s));
+    f->find<QMenu>(u"Edit1"_s)->close();
 }
 
 void TestMainForm::menuTree()
@@ -383,15 +437,80 @@ void TestMainForm::pasteReachesTheModel()
     edit->selectAll();
     edit->pasteLimited();
     QCOMPARE(edit->text(), u"45"_s);
-    // Something that is not a number reaches the model, which reports it once the write is over.
-    QGuiApplication::clipboard()->setText(u"x"_s);
+}
+
+void TestMainForm::pasteKeepsTheDigits_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("letters around a digit") << u"GA11"_s << u"a1b"_s << u"1"_s;
+    QTest::newRow("a score with its dash") << u"GA11"_s << u" 2-1 "_s << u"21"_s;
+    QTest::newRow("cut to the box's length") << u"GA11"_s << u"x12345"_s << u"12"_s;
+    QTest::newRow("first line only") << u"GA11"_s << u"3 goals\n4"_s << u"3"_s;
+    QTest::newRow("other scripts' digits are no digits") << u"GA11"_s << u"\u0663 7"_s << u"7"_s;
+    QTest::newRow("the final: no limit") << u"Final11"_s << u"1a2b3c4"_s << u"1234"_s;
+}
+
+// "a1b" used to go in as "a1", be saved and be reported at every start; a paste now keeps the
+// digits, as typing does.
+void TestMainForm::pasteKeepsTheDigits()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, expected);
+    f->writeCompleteTournament();
+    f->build();
+    auto *edit = f->find<ScoreEdit>(box);
+    edit->setFocus();
+    edit->selectAll();
+    QGuiApplication::clipboard()->setText(clipboard);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit->text(), expected);
+    QCOMPARE(f->form->tournament().text(slot::find(box)), expected);
+    f->form->SaveButtonClick();
+    QVERIFY(f->prompter->errors.isEmpty());
+}
+
+void TestMainForm::pasteWithoutDigitsSaysWhy_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("English") << 0 << u"Nothing pasted: a score box takes digits only."_s;
+    QTest::newRow("Spanish") << 1 << u"No se ha pegado nada: una casilla de resultado solo admite cifras."_s;
+    QTest::newRow("French") << 2 << u"Rien n'a été collé : une case de score n'accepte que des chiffres."_s;
+}
+
+// No digit: the box keeps what it held, selection included, and a hint at the box says why; no
+// error box and nothing for the model to report.
+void TestMainForm::pasteWithoutDigitsSaysWhy()
+{
+    QFETCH(int, language);
+    QFETCH(QString, message);
+    f->writePreferences(language);
+    TMainForm &form = f->build();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
     f->type(u"GA12"_s, u"1"_s);
-    auto *other = f->find<ScoreEdit>(u"GA11"_s);
-    other->selectAll();
-    other->pasteLimited();
-    QCOMPARE(f->form->tournament().text(slot::find(u"GA11"_s)), u"x"_s);
-    QVERIFY(f->prompter->errors.isEmpty()); // not from inside the write
-    QTRY_COMPARE(f->prompter->errors, QStringList{u"'x' is not a valid integer value"_s});
+    f->type(u"GA11"_s, u"3"_s);
+    auto *edit = f->find<ScoreEdit>(u"GA11"_s);
+    edit->selectAll();
+    QGuiApplication::clipboard()->setText(u"abc"_s);
+    QSignalSpy refused(edit, &ScoreEdit::pasteRefused);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(refused.size(), 1);
+    QCOMPARE(edit->text(), u"3"_s);
+    QCOMPARE(edit->selectedText(), u"3"_s);
+    QCOMPARE(form.tournament().text(slot::find(u"GA11"_s)), u"3"_s);
+    QTRY_COMPARE(QToolTip::text(), message);
+    // The context menu's Paste takes the same way.
+    QGuiApplication::clipboard()->setText(u"-"_s);
+    edit->pasteLimited();
+    QCOMPARE(refused.size(), 2);
+    QCOMPARE(edit->text(), u"3"_s);
+    QTest::qWait(0);
+    QVERIFY(f->prompter->errors.isEmpty());
+    QToolTip::hideText();
 }
 
 void TestMainForm::editingShortcuts()
@@ -415,12 +534,11 @@ void TestMainForm::editingShortcuts()
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(edit->text(), u"45"_s);
     QCOMPARE(modelText(), u"45"_s);
-    // A pasted text that is not a number reaches the model, which says so.
-    QGuiApplication::clipboard()->setText(u"x"_s);
+    // Of a pasted text the digits alone go in.
+    QGuiApplication::clipboard()->setText(u"x7"_s);
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(modelText(), u"x"_s);
-    QTRY_COMPARE(f->prompter->errors, QStringList{u"'x' is not a valid integer value"_s});
+    QCOMPARE(modelText(), u"7"_s);
     // Typed characters are still filtered.
     f->type(u"GA11"_s, u"a2"_s);
     QCOMPARE(edit->text(), u"2"_s);

@@ -111,6 +111,8 @@ private Q_SLOTS:
     void compareColoursReadOnLightAndDarkPalettes();
     void compareFollowsTheLanguageAndTheScheme();
     void scoringDialogEditsTheStoredScheme();
+    void scoringDialogBoxesFormOneColumn_data();
+    void scoringDialogBoxesFormOneColumn();
     void scorePredictionsRanksThePool();
 
 private:
@@ -405,6 +407,31 @@ void TestScoringWindow::scoringDialogEditsTheStoredScheme()
     QVERIFY(form.preferences().Scoring == ScoringScheme());
 }
 
+void TestScoringWindow::scoringDialogBoxesFormOneColumn_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("English") << 0;
+    QTest::newRow("Spanish") << 1;
+    QTest::newRow("French") << 2;
+}
+
+// The eight boxes of both groups: one width, one left edge, whatever their labels' lengths.
+void TestScoringWindow::scoringDialogBoxesFormOneColumn()
+{
+    QFETCH(int, language);
+    TScoringForm dialog(ScoringScheme(), u"Pronosto - "_s, language);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QList<QSpinBox *> boxes = dialog.findChildren<QSpinBox *>();
+    QCOMPARE(boxes.size(), 8);
+    for (QSpinBox *box : boxes) {
+        QCOMPARE(box->width(), boxes.first()->width());
+        QCOMPARE(box->mapTo(&dialog, QPoint()).x(), boxes.first()->mapTo(&dialog, QPoint()).x());
+        // Wide enough for the largest value.
+        QVERIFY(box->width() >= box->minimumSizeHint().width());
+    }
+}
+
 void TestScoringWindow::scorePredictionsRanksThePool()
 {
     f->writePreferences(0);
@@ -450,6 +477,7 @@ void TestScoringWindow::scorePredictionsRanksThePool()
     };
     form.findChild<QAction *>(u"ScorePredictions1"_s)->trigger();
     QCOMPARE(f->prompter->openFolders, QStringList{f->dir.path()});
+    QCOMPARE(f->prompter->fileRequests.first().title, u"Choose the prediction files"_s);
     QCOMPARE(rows, (QStringList{u"1 Adam 249 64 0 0 57"_s, u"1 Zoe 249 64 0 0 57"_s, u"3 Mia 241 63 0 0 52"_s}));
     QCOMPARE(sorted, (QStringList{u"1 Adam 249 64 0 0 57"_s, u"3 Mia 241 63 0 0 52"_s, u"1 Zoe 249 64 0 0 57"_s}));
     QCOMPARE(leftOut, (QStringList{u"Left out, no saved results: "_s + QDir::toNativeSeparators(never),

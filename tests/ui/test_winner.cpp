@@ -10,7 +10,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
-#include <QMediaPlayer>
+#include <QSoundEffect>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -222,7 +222,7 @@ private Q_SLOTS:
         WhenShown closer([&](TWinnerForm *form) {
             QCOMPARE(form->parentWidget(), &owner);
             shown = true;
-            silent = !form->soundStarted() && !form->findChild<QMediaPlayer *>();
+            silent = !form->soundStarted() && !form->findChild<QSoundEffect *>();
             form->FormClick();
         });
         showCelebration(&owner, u"Brazil"_s, u"Brazil"_s, u"CONGRATULATIONS"_s);
@@ -266,7 +266,7 @@ private Q_SLOTS:
         desktop::setMessageHook([&](QWidget *, desktop::MessageKind, const QString &) { ++messages; });
         QString player;
         WhenShown closer([&](TWinnerForm *form) {
-            if (auto *p = form->findChild<QMediaPlayer *>())
+            if (auto *p = form->findChild<QSoundEffect *>())
                 player = p->objectName() + u' ' + p->source().fileName();
             form->FormClick();
         });
@@ -288,10 +288,38 @@ private Q_SLOTS:
         QString error;
         QVERIFY2(form.startSound(folder.filePath(u"Boo.wav"_s), &error), qPrintable(error));
         QVERIFY(form.soundStarted());
-        QCOMPARE(form.findChild<QMediaPlayer *>()->objectName(), u"NonFavMediaPlayer"_s);
+        QCOMPARE(form.findChild<QSoundEffect *>()->objectName(), u"NonFavMediaPlayer"_s);
         form.stopSound();
         QVERIFY(!form.soundStarted());
-        QVERIFY(!form.findChild<QMediaPlayer *>());
+        QVERIFY(!form.findChild<QSoundEffect *>());
+    }
+
+    // The sound starts without an event loop of its own (which would run other events, timers and
+    // deferred deletions in the middle of the click that opens the window): nothing queued before
+    // it has run when it returns. A file that is no WAVE sound is refused there and then.
+    void soundStartsWithoutAnEventLoop()
+    {
+        QTemporaryDir folder;
+        const QString wave = folder.filePath(u"Boo.wav"_s);
+        const QString text = folder.filePath(u"Cheers.wav"_s);
+        for (const auto &[path, bytes] : {std::pair{wave, silentWave()}, std::pair{text, QByteArray("not a sound")}}) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+        TWinnerForm form;
+        form.setup(u"Brazil"_s, QString(), u"CONGRATULATIONS"_s);
+        bool queuedRan = false;
+        QMetaObject::invokeMethod(&form, [&queuedRan] { queuedRan = true; }, Qt::QueuedConnection);
+        QString error;
+        QVERIFY2(form.startSound(wave, &error), qPrintable(error));
+        QVERIFY(!queuedRan);
+        QCOMPARE(form.findChild<QSoundEffect *>()->source().fileName(), u"Boo.wav"_s);
+        QVERIFY(!form.startSound(text, &error));
+        QVERIFY(!queuedRan);
+        QVERIFY2(error.startsWith(text + u":\n"_s), qPrintable(error));
+        QVERIFY(!form.soundStarted());
+        QTRY_VERIFY(queuedRan);
     }
 };
 

@@ -109,6 +109,8 @@ MainFormSettings WindowFixture::settings() const
     // A screen large enough for the platform's font: the offscreen screen (800 x 600) would have
     // every test laid out at the smallest type. Tests of small screens give their own.
     s.screenArea = QRect(0, 0, 3840, 2160);
+    // A desktop that suggests nothing on a first run, whatever this machine's language and zone.
+    s.system = lang::SystemSettings{QLocale::c(), QTimeZone(), QDateTime::currentDateTimeUtc()};
     return s;
 }
 

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -276,6 +277,49 @@ private Q_SLOTS:
         QCOMPARE(form.findChild<QPushButton *>(u"CloseButton"_s)->text(), u"&Cerrar"_s);
         QTest::mouseClick(form.findChild<QPushButton *>(u"LeftButton"_s), Qt::LeftButton);
         QCOMPARE(panelText(form, u"StadiumNamePanel"_s), u"International Stadium Yokohama, Japón"_s);
+    }
+
+    void picturesCaptionedInTheLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("English") << 0 << u"Busan Stadium, Busan (South Korea)"_s;
+        QTest::newRow("Spanish") << 1 << u"Busan Stadium, Pusan (Corea)"_s;
+        QTest::newRow("French") << 2 << u"Busan Stadium, Busan (Corée du Sud)"_s;
+    }
+
+    // The picture's name plate is written in the viewer's language (the drawings carry none): the
+    // plates of two languages differ where the drawings above them are the same.
+    void picturesCaptionedInTheLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, caption);
+        TStadiumForm form(textsFor(language));
+        TStadiumForm english(textsFor(0));
+        const auto picture = [](TStadiumForm &f) {
+            for (QLabel *image : f.stadiumImages())
+                if (image->objectName() == u"BusanImage"_s)
+                    return image;
+            return static_cast<QLabel *>(nullptr);
+        };
+        QLabel *image = picture(form);
+        QVERIFY(image && !image->pixmap().isNull());
+        QCOMPARE(image->accessibleName(), caption);
+        const QImage shown = image->pixmap().toImage();
+        const QImage other = picture(english)->pixmap().toImage();
+        const qreal scale = image->pixmap().devicePixelRatio();
+        const int plate = int(203 * scale);
+        QCOMPARE(shown.copy(0, 0, shown.width(), plate), other.copy(0, 0, other.width(), plate));
+        const int bandTop = plate + int(3 * scale);
+        const QImage band = shown.copy(0, bandTop, shown.width(), shown.height() - bandTop);
+        // Written on: more than the band's own colour.
+        QSet<QRgb> colours;
+        for (int y = 0; y < band.height(); ++y)
+            for (int x = 0; x < band.width(); ++x)
+                colours.insert(band.pixel(x, y));
+        QVERIFY(colours.size() > 2);
+        if (language == 1)
+            QVERIFY(band != other.copy(0, bandTop, other.width(), other.height() - bandTop));
     }
 
     void frenchCountry()

@@ -4,7 +4,9 @@
 
 // The desktop seams the windows share: the browser and mail launcher through `xdg-open`.
 
+#include "lang/languagetables.h"
 #include "widgets/desktop.h"
+#include "widgets/messagebox.h"
 #include "widgets/qttranslations.h"
 
 #include <QAbstractButton>
@@ -12,6 +14,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -156,6 +159,54 @@ private Q_SLOTS:
         QCOMPARE(answer, -1);
         const SeenBox error = readNextBox([] { desktop::messageBox(nullptr, desktop::MessageKind::Error, u"<i>x</i>"_s); });
         QCOMPARE(error.format, Qt::PlainText);
+    }
+
+    void exitQuestionKeepsItsLines_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<double>("scale"); // of the desktop's font
+        for (int language = 0; language < 3; ++language)
+            for (double scale : {1.0, 1.3})
+                QTest::newRow(qPrintable(u"language %1, font x%2"_s.arg(language).arg(scale))) << language << scale;
+    }
+
+    // Each line of the exit question is one line on screen: none broken in two with its end left
+    // dangling, whatever the desktop's font, as long as the screen is wide enough.
+    void exitQuestionKeepsItsLines()
+    {
+        QFETCH(int, language);
+        QFETCH(double, scale);
+        const QFont original = QApplication::font();
+        auto restore = qScopeGuard([&] { QApplication::setFont(original); });
+        QFont font = original;
+        font.setPointSizeF(original.pointSizeF() * scale);
+        QApplication::setFont(font);
+        QString question = lang::MessageTable[0].text(language);
+        question.replace(u'\r', u'\n');
+        int lines = -1;
+        int labelWidth = 0;
+        int widest = 0;
+        QRect box;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, &timer, [&] {
+            auto *shown = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!shown)
+                return;
+            timer.stop();
+            const auto *label = shown->findChild<QLabel *>(u"qt_msgbox_label"_s);
+            const QFontMetrics fm = label->fontMetrics();
+            for (const QString &line : question.split(u'\n'))
+                widest = std::max(widest, fm.horizontalAdvance(line));
+            labelWidth = label->contentsRect().width();
+            lines = label->contentsRect().height() / fm.lineSpacing();
+            box = shown->frameGeometry();
+            QTest::keyClick(shown, Qt::Key_Escape);
+        });
+        timer.start(5);
+        desktop::messageBox(nullptr, desktop::MessageKind::Question, question);
+        QVERIFY2(labelWidth >= widest, qPrintable(u"%1 < %2"_s.arg(labelWidth).arg(widest)));
+        QCOMPARE(lines, question.count(u'\n') + 1);
+        QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(box));
     }
 
     void secondaryWindowsBoxesToo()
