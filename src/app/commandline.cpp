@@ -47,6 +47,13 @@ struct Options
                                u"OUT"_s};
     QCommandLineOption scale{u"scale"_s, u"With --picture: draw at N times the window's size (default 2)."_s,
                              u"N"_s};
+    QCommandLineOption checkEdition{u"check-edition"_s,
+                                    u"Check the edition file FILE as the program reads it: exit 0, or 2 with the "
+                                    u"error on standard error."_s,
+                                    u"FILE"_s};
+    QCommandLineOption editions{u"editions"_s,
+                                u"List the editions the program knows, built in and in the user's data folder, one "
+                                u"a line: year, English name, teams, matches (tab-separated), and quit."_s};
     QCommandLineOption version{{u"v"_s, u"version"_s}, u"Show the version and quit."_s};
 
     void addTo(QCommandLineParser &parser) const
@@ -58,7 +65,7 @@ struct Options
         // -h, --help, -? and --help-all, in Qt's words.
         parser.addHelpOption();
         parser.addOptions({results, report, schedule, explain, actualResults, score, actual, scheme, csv, ics, pdf,
-                           picture, scale, version});
+                           picture, scale, checkEdition, editions, version});
         parser.addPositionalArgument(u"OUT"_s, u"The report's file, with --report."_s, u"[OUT]"_s);
         parser.addPositionalArgument(u"FILE"_s,
                                      u"Without a command: a results file to open in the window; with --score: the "
@@ -149,6 +156,19 @@ CommandLine parseCommandLine(const QStringList &arguments)
     if (chosen > 1)
         return fail(u"Choose one of --report, --schedule, --explain, --actual-results, --score, --ics, --pdf and "
                     u"--picture."_s);
+    // The edition commands read no results file and go alone; they are checked apart from the
+    // others so that those keep their own message.
+    const bool checkEdition = parser.isSet(options.checkEdition);
+    const bool listEditions = parser.isSet(options.editions);
+    if (checkEdition || listEditions) {
+        if (chosen > 0 || (checkEdition && listEditions))
+            return fail(u"--check-edition and --editions go alone, without another command."_s);
+        if (parser.isSet(options.results))
+            return fail(u"--results does not go with --check-edition or --editions."_s);
+        command.action = checkEdition ? Action::CheckEdition : Action::ListEditions;
+        if (checkEdition && !singleValue(parser, options.checkEdition, &command.editionPath, &error))
+            return fail(error);
+    }
     for (const auto &c : commands) {
         if (c.option.valueName().isEmpty() || !parser.isSet(c.option))
             continue;

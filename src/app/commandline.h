@@ -22,6 +22,8 @@ enum class Action {
     Calendar, // --ics OUT
     Pdf,      // --pdf OUT
     Picture,  // --picture OUT [--scale N]
+    CheckEdition, // --check-edition FILE
+    ListEditions, // --editions
     Help,     // --help, -h, -?
     HelpAll,  // --help-all: with Qt's options for the window, which the window part knows
     Version,  // --version
@@ -42,6 +44,7 @@ struct CommandLine
     QString actualPath;     // --actual FILE; empty: the built-in actual results
     QString schemePath;     // --scheme FILE; empty: the default scoring scheme
     bool csv = false;       // --csv
+    QString editionPath;    // --check-edition FILE
     QString errorText;
 };
 

@@ -4,6 +4,7 @@
 
 #include "app/commands.h"
 
+#include "editions/edition.h"
 #include "files/outputfile.h"
 #include "lang/translator.h"
 #include "model/explanation.h"
@@ -259,6 +260,37 @@ int runScore(const CommandLine &command)
     return ExitOk;
 }
 
+// One file, with the errors the program gives when it loads the file from the user's folder.
+int runCheckEdition(const QString &path)
+{
+    const editions::ReadResult read = editions::readEditionFile(path);
+    if (!read.edition) {
+        printError(read.error);
+        return ExitUsage;
+    }
+    writeTo(stdout, u"%1: edition %2, %3: no error\n"_s.arg(path).arg(read.edition->id).arg(read.edition->name.en));
+    return ExitOk;
+}
+
+// The editions the program would offer; files of the user's folder that are left out are named
+// on standard error, as the program names them.
+int runListEditions()
+{
+    const editions::Catalogue catalogue = editions::loadCatalogue();
+    for (const QString &error : catalogue.errors)
+        printError(error);
+    QString text;
+    for (const editions::Edition &e : catalogue.editions) {
+        text += QString::number(e.id) % u'\t' % e.name.en % u'\t' % QString::number(e.teams.size()) % u'\t'
+                % QString::number(e.matches.size()) % u'\n';
+    }
+    if (!writeStandardOutput(text.toUtf8())) {
+        printError(u"unable to write the editions to standard output."_s);
+        return ExitFailure;
+    }
+    return ExitOk;
+}
+
 } // namespace
 
 void printError(const QString &text)
@@ -299,6 +331,10 @@ int runCommand(const CommandLine &command)
         return runScore(command);
     case Action::Calendar:
         return runCalendar(command, resultsPath);
+    case Action::CheckEdition:
+        return runCheckEdition(command.editionPath);
+    case Action::ListEditions:
+        return runListEditions();
     case Action::Window:
     case Action::Pdf:
     case Action::Picture:

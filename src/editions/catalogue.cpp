@@ -1,0 +1,76 @@
+// SPDX-FileCopyrightText: 2026 The Pronosto developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "editions/edition.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace pronosto::editions {
+
+namespace {
+
+QStringList editionFiles(const QString &folder)
+{
+    const QDir dir(folder);
+    QStringList files;
+    for (const QString &name : dir.entryList({u"*.json"_s}, QDir::Files | QDir::Readable, QDir::Name))
+        files << dir.filePath(name);
+    return files;
+}
+
+} // namespace
+
+QString userEditionsFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + u"/editions"_s;
+}
+
+Catalogue loadCatalogue()
+{
+    return loadCatalogue(userEditionsFolder());
+}
+
+Catalogue loadCatalogue(const QString &userFolder)
+{
+    Catalogue catalogue;
+    // The built-in files are checked by the tests; were one ever bad, it is reported all the same.
+    for (const QString &path : editionFiles(u":/editions"_s)) {
+        ReadResult read = readEditionFile(path);
+        if (read.edition)
+            catalogue.editions.append(std::move(*read.edition));
+        else
+            catalogue.errors << read.error;
+    }
+    const qsizetype builtIn = catalogue.editions.size();
+    if (!userFolder.isEmpty()) {
+        for (const QString &path : editionFiles(userFolder)) {
+            ReadResult read = readEditionFile(path);
+            if (!read.edition) {
+                catalogue.errors << read.error;
+                continue;
+            }
+            const int id = read.edition->id;
+            const auto same = std::find_if(catalogue.editions.begin(), catalogue.editions.end(),
+                                           [id](const Edition &e) { return e.id == id; });
+            if (same != catalogue.editions.end()) {
+                catalogue.errors << path + u": edition %1 is already %2; this file is left out"_s.arg(id).arg(
+                                               same - catalogue.editions.begin() < builtIn
+                                                   ? u"built in"_s
+                                                   : u"given by another file of the folder"_s);
+                continue;
+            }
+            catalogue.editions.append(std::move(*read.edition));
+        }
+    }
+    std::stable_sort(catalogue.editions.begin(), catalogue.editions.end(),
+                     [](const Edition &a, const Edition &b) { return a.id < b.id; });
+    return catalogue;
+}
+
+} // namespace pronosto::editions

@@ -1,0 +1,143 @@
+// SPDX-FileCopyrightText: 2026 The Pronosto developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// --check-edition and --editions, run as a user runs them, without any display.
+
+#include "../support/program.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using pronosto::testing::ProgramRun;
+
+class TestEditionCommands : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void checkEdition_data();
+    void checkEdition();
+    void editionsListsBuiltInAndUserFiles();
+    void editionCommandsGoAlone_data();
+    void editionCommandsGoAlone();
+
+private:
+    ProgramRun run(const QStringList &arguments);
+    QString write(const QString &relative, const QByteArray &bytes);
+
+    QString m_program;
+    QTemporaryDir m_home;
+};
+
+void TestEditionCommands::initTestCase()
+{
+    m_program = QStringLiteral(PRONOSTO_BINARY_DIR) + u"/pronosto"_s;
+    QVERIFY2(QFile::exists(m_program), qPrintable(m_program));
+    QVERIFY(m_home.isValid());
+}
+
+ProgramRun TestEditionCommands::run(const QStringList &arguments)
+{
+    // The home and data folders are the test's own, so that no real user's editions are read.
+    QProcessEnvironment env = pronosto::testing::headlessEnvironment();
+    env.insert(u"HOME"_s, m_home.path());
+    env.insert(u"XDG_DATA_HOME"_s, m_home.filePath(u"data"_s));
+    return pronosto::testing::runProgram(m_program, arguments, env);
+}
+
+QString TestEditionCommands::write(const QString &relative, const QByteArray &bytes)
+{
+    const QString path = m_home.filePath(relative);
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return {};
+    return path;
+}
+
+void TestEditionCommands::checkEdition_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    QFile shipped(QStringLiteral(PRONOSTO_SOURCE_DIR) + u"/src/editions/data/2026.json"_s);
+    QVERIFY(shipped.open(QIODevice::ReadOnly));
+    const QByteArray good = shipped.readAll();
+    QTest::newRow("the shipped 2026") << good << 0 << u"@: edition 2026, 2026 FIFA World Cup: no error\n"_s << QString();
+    QByteArray unknownVenue = good;
+    unknownVenue.replace("\"venue\": \"boston\"", "\"venue\": \"bostn\"");
+    QTest::newRow("an unknown venue")
+        << unknownVenue << 2 << QString() << u"pronosto: @: matches[4].venue: no venue \"bostn\" in venues\n"_s;
+    QTest::newRow("no JSON") << QByteArray("{\n\"edition\" 2026\n}\n") << 2 << QString()
+                             << u"pronosto: @: line 2, column 12: missing name separator\n"_s;
+}
+
+void TestEditionCommands::checkEdition()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    const QString path = write(u"check/%1.json"_s.arg(QString::fromUtf8(QTest::currentDataTag())), bytes);
+    QVERIFY(!path.isEmpty());
+    const ProgramRun r = run({u"--check-edition"_s, path});
+    QCOMPARE(r.status, status);
+    QCOMPARE(QString::fromUtf8(r.out), QString(out).replace(u'@', path));
+    QCOMPARE(QString::fromUtf8(r.err), QString(err).replace(u'@', path));
+}
+
+void TestEditionCommands::editionsListsBuiltInAndUserFiles()
+{
+    // One good edition and one bad in the user's folder: the good one is listed, the bad one named.
+    QFile shipped(QStringLiteral(PRONOSTO_SOURCE_DIR) + u"/src/editions/data/2022.json"_s);
+    QVERIFY(shipped.open(QIODevice::ReadOnly));
+    QByteArray future = shipped.readAll();
+    future.replace("\"edition\": 2022", "\"edition\": 2030");
+    future.replace("\"en\": \"2022 FIFA World Cup Qatar\"", "\"en\": \"A cup to come\"");
+    const QString folder = m_home.filePath(u"data/Pronosto/editions"_s);
+    QVERIFY(!write(u"data/Pronosto/editions/2030.json"_s, future).isEmpty());
+    QVERIFY(!write(u"data/Pronosto/editions/broken.json"_s, "[]").isEmpty());
+
+    const ProgramRun r = run({u"--editions"_s});
+    QCOMPARE(r.status, 0);
+    QCOMPARE(QString::fromUtf8(r.out), u"2002\t2002 FIFA World Cup Korea/Japan\t32\t64\n"
+                                       u"2022\t2022 FIFA World Cup Qatar\t32\t64\n"
+                                       u"2026\t2026 FIFA World Cup\t48\t104\n"
+                                       u"2030\tA cup to come\t32\t64\n"_s);
+    QCOMPARE(QString::fromUtf8(r.err),
+             u"pronosto: "_s + folder + u"/broken.json: the file holds no JSON object\n"_s);
+    QDir(folder).removeRecursively();
+}
+
+void TestEditionCommands::editionCommandsGoAlone_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("with --report") << QStringList{u"--editions"_s, u"--report"_s}
+                                   << u"--check-edition and --editions go alone, without another command."_s;
+    QTest::newRow("both") << QStringList{u"--editions"_s, u"--check-edition"_s, u"x.json"_s}
+                          << u"--check-edition and --editions go alone, without another command."_s;
+    QTest::newRow("with --results") << QStringList{u"--editions"_s, u"--results"_s, u"r.ini"_s}
+                                    << u"--results does not go with --check-edition or --editions."_s;
+    QTest::newRow("a stray file") << QStringList{u"--check-edition"_s, u"a.json"_s, u"b.json"_s}
+                                  << u"Unexpected argument \"b.json\"."_s;
+}
+
+void TestEditionCommands::editionCommandsGoAlone()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, reason);
+    const ProgramRun r = run(arguments);
+    QCOMPARE(r.status, 2);
+    QVERIFY(r.out.isEmpty());
+    QVERIFY2(QString::fromUtf8(r.err).startsWith(u"pronosto: "_s + reason + u'\n'), r.err.constData());
+}
+
+QTEST_GUILESS_MAIN(TestEditionCommands)
+#include "test_edition_commands.moc"
