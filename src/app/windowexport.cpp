@@ -54,6 +54,8 @@ int drawPicture(const app::CommandLine &command)
     ui::MainFormSettings settings;
     settings.resultsPath = app::resultsPathOf(command);
     settings.prompter = std::make_shared<SilentPrompter>();
+    // Drawn while the user's window may have the file open: it only reads it.
+    settings.holdsFile = false;
     // Drawn, never shown: in the platform's type, not shrunk to fit whatever screen there is.
     settings.screenArea = QRect(0, 0, 1 << 14, 1 << 14);
     const ui::TMainForm form(settings);

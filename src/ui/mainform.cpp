@@ -196,6 +196,7 @@ TMainForm::TMainForm(const MainFormSettings &settings, QWidget *parent)
     m_results->setPreferencesDialog([this] { showOptionsDialog(); });
     m_results->setErrorReporter([this](const QString &message) { m_prompter->showError(this, message); });
     m_ownResultsPath = m_results->path();
+    m_holdsFile = settings.holdsFile;
     m_history = std::make_unique<EditHistory>(m_tournament, *m_results);
     connect(m_history.get(), &EditHistory::replayed, this, [this](bool fileSwitched) {
         if (fileSwitched)
@@ -823,6 +824,8 @@ QString TMainForm::dialogFolder() const
 
 void TMainForm::claimFile(bool tell)
 {
+    if (!m_holdsFile)
+        return;
     const QString path = m_results->path();
     // A file another window holds is read here, never written: both saving would lose one's work.
     m_readOnly = m_lock.acquire(path) == FileLock::Outcome::HeldElsewhere;

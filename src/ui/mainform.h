@@ -58,6 +58,9 @@ struct MainFormSettings
     std::function<QDateTime()> clock;
     // The desktop's language and time zone, offered by a first run; empty: the system's.
     std::optional<lang::SystemSettings> system;
+    // Whether the window holds its file against other windows; false for a window built only to
+    // be drawn, which never saves.
+    bool holdsFile = true;
 };
 
 // The main window: the whole tournament on one screen. Every control that shows a slot bears the
@@ -241,6 +244,7 @@ private:
     std::unique_ptr<EditHistory> m_history;
     QString m_ownResultsPath;  // the user's own results file, the one the window started on
     FileLock m_lock;           // of the current file, while this window has it
+    bool m_holdsFile = true;   // MainFormSettings::holdsFile
     bool m_readOnly = false;   // another window holds the current file
     QString m_languageTitle;   // the title the language gives the window
     std::function<QDateTime()> m_clock;

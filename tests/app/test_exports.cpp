@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLockFile>
 #include <QImageReader>
 #include <QProcess>
 #include <QStandardPaths>
@@ -62,6 +63,7 @@ private Q_SLOTS:
     void neverReplacesTheResultsFile_data();
     void actualResultsNeverReplaceThePredictions();
     void neverReplacesTheResultsFile();
+    void drawingLeavesTheWindowItsFile();
 };
 
 void TestExports::calendarParsesWithIcalendar_data()
@@ -388,6 +390,25 @@ void TestExports::actualResultsNeverReplaceThePredictions()
     QCOMPARE(written.status, 0);
     QVERIFY(readBytes(other).contains("[FINAL]\nGame1=0-2\n"));
     QCOMPARE(readBytes(results), before);
+}
+
+// The user's window has the results file open (and holds its lock): a picture drawn meanwhile
+// only reads the file, says nothing of another window, and leaves the lock to its holder.
+void TestExports::drawingLeavesTheWindowItsFile()
+{
+    QTemporaryDir dir;
+    const QString results = dir.filePath(u"Pronosto.ini"_s);
+    QVERIFY(QFile::copy(dataFile(u"results_complete.ini"_s), results));
+    QLockFile windowsLock(dir.filePath(u".Pronosto.ini.lock"_s));
+    windowsLock.setStaleLockTime(0);
+    QVERIFY(windowsLock.tryLock(0));
+    const QString out = dir.filePath(u"p.png"_s);
+    const Run r = runProgram(Program, {u"--picture"_s, out, u"--scale"_s, u"1"_s, u"--results"_s, results});
+    QCOMPARE(r.err, QByteArray());
+    QCOMPARE(r.status, 0);
+    QVERIFY(!QImage(out).isNull());
+    QVERIFY(windowsLock.isLocked());
+    QVERIFY(QFile::exists(dir.filePath(u".Pronosto.ini.lock"_s)));
 }
 
 QTEST_GUILESS_MAIN(TestExports)
