@@ -330,9 +330,33 @@ private:
     bool readTieBreaks(const QJsonObject &root, Edition *e)
     {
         QJsonObject o;
-        return object(root, QString(), u"tieBreaks"_s, &o) && onlyKeys(o, u"tieBreaks"_s, {u"order", u"source"})
-               && criteria(o, u"tieBreaks"_s, u"order"_s, &e->tieBreaks)
-               && sources(o, u"tieBreaks"_s, &e->tieBreakSources);
+        QString procedure;
+        if (!object(root, QString(), u"tieBreaks"_s, &o)
+            || !onlyKeys(o, u"tieBreaks"_s, {u"order", u"procedure", u"source"})
+            || !criteria(o, u"tieBreaks"_s, u"order"_s, &e->tieBreaks)
+            || !text(o, u"tieBreaks"_s, u"procedure"_s, &procedure, true)
+            || !sources(o, u"tieBreaks"_s, &e->tieBreakSources))
+            return false;
+        if (procedure.isEmpty() || procedure == u"inTurn"_s)
+            return true;
+        if (procedure != u"exchanges"_s)
+            return fail(u"tieBreaks.procedure"_s, u"%1 is no procedure (inTurn or exchanges)"_s.arg(quoted(procedure)));
+        e->tieBreakProcedure = Procedure::Exchanges;
+        // The exchanges compare the overall criteria, then the head-to-head ones among a block;
+        // nothing else has a place in them.
+        const auto headToHead = [](Criterion c) {
+            return c == Criterion::HeadToHeadPoints || c == Criterion::HeadToHeadGoalDifference
+                   || c == Criterion::HeadToHeadGoalsFor;
+        };
+        const auto overall = [](Criterion c) {
+            return c == Criterion::Points || c == Criterion::GoalDifference || c == Criterion::GoalsFor;
+        };
+        const auto firstHeadToHead = std::find_if(e->tieBreaks.cbegin(), e->tieBreaks.cend(), headToHead);
+        if (e->tieBreaks.first() != Criterion::Points || !std::all_of(e->tieBreaks.cbegin(), firstHeadToHead, overall)
+            || !std::all_of(firstHeadToHead, e->tieBreaks.cend(), headToHead))
+            return fail(u"tieBreaks.order"_s, u"the exchanges take points first, the other overall criteria, then "
+                                              u"head-to-head criteria only"_s);
+        return true;
     }
 
     bool readStages(const QJsonObject &root, Edition *e)

@@ -103,6 +103,16 @@ enum class Criterion {
 QString criterionName(Criterion criterion);
 std::optional<Criterion> criterionFromName(const QString &name);
 
+// How a group's tie-break order is applied.
+enum class Procedure {
+    // "inTurn": each criterion ranks the teams still level on those before it; teams level to the
+    // end keep their draw order.
+    InTurn,
+    // "exchanges": the ranking the program has always given 2002, by exchanges after every match
+    // and tie blocks by points (docs/editions.md); teams level to the end stay where it leaves them.
+    Exchanges,
+};
+
 // How many third-placed teams go through, how they are ranked and where they play.
 struct Thirds
 {
@@ -126,6 +136,7 @@ struct Edition
     int drawPoints = 1;
     QStringList pointsSources;
     QList<Criterion> tieBreaks;
+    Procedure tieBreakProcedure = Procedure::InTurn;
     QStringList tieBreakSources;
     QList<Stage> stages;
     QList<Venue> venues;

@@ -186,6 +186,7 @@ void TestEdition2002::bracket()
     QCOMPARE(e.tieBreaks, (QList<Criterion>{Criterion::Points, Criterion::GoalDifference, Criterion::GoalsFor,
                                             Criterion::HeadToHeadPoints, Criterion::HeadToHeadGoalDifference,
                                             Criterion::HeadToHeadGoalsFor}));
+    QCOMPARE(e.tieBreakProcedure, editions::Procedure::Exchanges);
 }
 
 QTEST_GUILESS_MAIN(TestEdition2002)

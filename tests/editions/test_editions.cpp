@@ -170,6 +170,15 @@ const BrokenCase BrokenCases[] = {
      "test.json: tieBreaks.order[1]: \"goalAverage\" is no criterion (one of points, goalDifference, goalsFor, "
      "headToHeadPoints, headToHeadGoalDifference, headToHeadGoalsFor, headToHeadAgain, fairPlay, worldRanking, "
      "lots)"},
+    {"unknown procedure", {{"tieBreaks/procedure", "\"random\""}},
+     "test.json: tieBreaks.procedure: \"random\" is no procedure (inTurn or exchanges)"},
+    {"exchanges with lots", {{"tieBreaks/procedure", "\"exchanges\""}},
+     "test.json: tieBreaks.order: the exchanges take points first, the other overall criteria, then head-to-head "
+     "criteria only"},
+    {"exchanges with head-to-head first",
+     {{"tieBreaks/procedure", "\"exchanges\""}, {"tieBreaks/order", R"(["points", "headToHeadPoints", "goalDifference"])"}},
+     "test.json: tieBreaks.order: the exchanges take points first, the other overall criteria, then head-to-head "
+     "criteria only"},
     {"thirds that do not add up", {{"thirds/qualify", "3"}},
      "test.json: thirds.qualify: 3 thirds go through but the matches have 2 sides for them"},
     {"allocation row placing a third twice", {{"thirds/rows/2", "\"BB\""}},
