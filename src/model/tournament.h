@@ -147,6 +147,9 @@ public:
     // Counts one played match; returns false after reporting a score that is not a whole number.
     bool SetGroupScores(const QString &score1, const QString &score2, const QString &team1, const QString &team2,
                         GroupRecords &records);
+    // The counting proper, for scores already read as numbers.
+    static void CountGroupMatch(std::int32_t x, std::int32_t y, const QString &team1, const QString &team2,
+                                GroupRecords &records);
     static void SetGroupStandings(GroupRecords &records);
     // blocks, when given, receives the tie blocks the ranking formed.
     static void SetGroupStandingsFinal(GroupRecords &records, int group, TieBlocks *blocks = nullptr);
