@@ -4,7 +4,12 @@
 
 #include "lang/needssentences.h"
 
+#include "lang/kickoff.h"
 #include "lang/needstexts.h"
+#include "model/groupneeds.h"
+#include "model/tournament.h"
+
+#include <QLocale>
 
 #include <QRegularExpression>
 
@@ -373,7 +378,75 @@ private:
     TeamWords team;
 };
 
+// The path of a team whose group is over, in words.
+QStringList pathSentences(const Tournament &tournament, int team, int language)
+{
+    const int column = languageColumn(language);
+    const needs::KnockoutPath path = needs::knockoutPath(tournament, team);
+    const TeamWords words = programTeamWords(team, column);
+    const auto about = [&](const Trilingual &t) { return agree(t.text(column), words.gender); };
+    const auto opponents = [column](const std::vector<int> &teams) {
+        QStringList names;
+        for (int t : teams)
+            names << named(programTeamWords(t, column), column);
+        return joined(names, NeedsOrText, column);
+    };
+    const auto stage = [column](Stage s) { return NeedsStageTexts[size_t(static_cast<int>(s))].text(column); };
+    QStringList out;
+    switch (path.kind) {
+    case needs::KnockoutPath::Kind::OutInGroup:
+        break;
+    case needs::KnockoutPath::Kind::Champion:
+        out << polish(about(NeedsChampionText), column);
+        break;
+    case needs::KnockoutPath::Kind::Placed:
+        out << polish(fill(about(NeedsPlacedText), {{u"%L", ordinal(path.place, column)}}), column);
+        break;
+    case needs::KnockoutPath::Kind::Lost:
+        out << polish(fill(about(NeedsLostText), {{u"%O", opponents(path.opponents)}, {u"%K", stage(path.stage)}}),
+                      column);
+        break;
+    case needs::KnockoutPath::Kind::Next: {
+        const int row = needs::knockoutMatchNumber(path.stage, path.match);
+        const KickoffRow &kickoff = KickoffTable[size_t(row - 1)];
+        const QLocale locale(column == Spanish  ? QLocale::Spanish
+                             : column == French ? QLocale::French
+                                                : QLocale::English);
+        const QDate day = kickoffKoreaJapan(row).date();
+        QString dayText = locale.toString(day, NeedsDayFormat.text(column));
+        if (column == French && day.day() == 1)
+            dayText.replace(0, 1, u"1er"_s);
+        out << polish(fill(about(NeedsNextText), {{u"%K", stage(path.stage)},
+                                                  {u"%O", opponents(path.opponents)},
+                                                  {u"%D", dayText},
+                                                  {u"%V", VenueCityTable[size_t(kickoff.venue - 1)].name.text(column)}}),
+                      column);
+        if (path.afterStage) {
+            out << polish(fill(about(NeedsAfterText),
+                               {{u"%K", stage(*path.afterStage)}, {u"%O", opponents(path.afterOpponents)}}),
+                          column);
+        }
+        break;
+    }
+    }
+    return out;
+}
+
 } // namespace
+
+NeedsAnswer programNeeds(const Tournament &tournament, int team, int language)
+{
+    const needs::GroupPlace place = needs::groupOfTeam(team);
+    const GroupSituation situation = needs::groupSituation(tournament, place.group);
+    const Analysis analysis =
+        needs::analyse(situation, place.index, needs::ProgramRanking(situation));
+    NeedsAnswer answer;
+    answer.sentences = needsSentences(analysis, situation, groupLetter(place.group), language);
+    if (analysis.open.empty())
+        answer.sentences += pathSentences(tournament, team, language);
+    answer.table = needsTableLines(analysis, situation, language);
+    return answer;
+}
 
 TeamWords programTeamWords(int team, int column)
 {

@@ -13,6 +13,10 @@
 #include <functional>
 
 // What a team needs, said in a language: sentences and the table of outcome classes.
+namespace pronosto {
+class Tournament;
+}
+
 namespace pronosto::lang {
 
 // How the sentences name a team: its name in the language, and for French the article and the
@@ -36,6 +40,16 @@ QStringList needsSentences(const needs::Analysis &analysis, const needs::GroupSi
 // the team can end in, ascending and comma-separated.
 QStringList needsTableLines(const needs::Analysis &analysis, const needs::GroupSituation &group, int language,
                             const TeamWordsOf &words = programTeamWords);
+
+// What the program answers for one of its teams (a team index), as the boxes of the tournament
+// stand: the sentences (for a team whose group is over, its path in the knockout stage too) and
+// the table.
+struct NeedsAnswer
+{
+    QStringList sentences;
+    QStringList table;
+};
+NeedsAnswer programNeeds(const Tournament &tournament, int team, int language);
 
 // "1,2": places as the table writes them.
 QString placesText(needs::PlaceSet places);

@@ -213,6 +213,30 @@ inline constexpr Trilingual NeedsFewerGoalsText = {
     u"Avec %N matches restants, les scores de 0 à %G buts par équipe ont été examinés, et non jusqu'à 6 : les "
     u"issues qui demandent plus de buts sont laissées de côté."};
 
+// A team whose group is over: its path in the knockout stage. The stages, by Stage, as a sentence
+// names one match of them.
+inline constexpr std::array<Trilingual, 5> NeedsStageTexts = {{
+    {u"the 1/8 final", u"el octavo de final", u"le huitième de finale"},
+    {u"the 1/4 final", u"el cuarto de final", u"le quart de finale"},
+    {u"the 1/2 final", u"la semifinal", u"la demi-finale"},
+    {u"the match for third place", u"el partido por el tercer puesto", u"le match pour la troisième place"},
+    {u"the final", u"la final", u"la finale"},
+}};
+// %K the stage, %O the opponent (or those still possible), %D the day, %V the venue.
+inline constexpr Trilingual NeedsNextText = {u"Next: %K against %O, on %D in %V.",
+                                             u"Próximo partido: %K contra %O, el %D en %V.",
+                                             u"Prochain match : %K contre %O, le %D à %V."};
+inline constexpr Trilingual NeedsAfterText = {u"If they win: %K against %O.", u"Si gana: %K contra %O.",
+                                              u"Si {il} [gagne|gagnent] : %K contre %O."};
+inline constexpr Trilingual NeedsLostText = {u"They lost to %O in %K.", u"Perdió con %O en %K.",
+                                             u"{Il} [a|ont] perdu contre %O lors de %K."};
+inline constexpr Trilingual NeedsPlacedText = {u"They finish %L.", u"Termina en el puesto %L.",
+                                               u"{Il} [termine|terminent] à la %L place."};
+inline constexpr Trilingual NeedsChampionText = {u"They have won the title.", u"Ha ganado el título.",
+                                                 u"{Il} [a|ont] remporté le titre."};
+// The day of a match (QLocale date formats, with the language's month names).
+inline constexpr Trilingual NeedsDayFormat = {u"d MMMM", u"d 'de' MMMM", u"d MMMM"};
+
 // The table: the last column's heading.
 inline constexpr Trilingual NeedsPlacesHeading = {u"Places", u"Puestos", u"Places"};
 

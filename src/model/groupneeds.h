@@ -6,10 +6,12 @@
 
 #include "model/groupstandings.h"
 #include "model/needs.h"
+#include "model/slotids.h"
 
 #include <QString>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace pronosto {
@@ -53,5 +55,33 @@ GroupPlace groupOfTeam(int team);
 
 // The analysis of a team index as the boxes stand.
 Analysis analyseTeam(const Tournament &tournament, int team);
+
+// A team whose group is over: where the knockout stage has taken it and where it goes next.
+struct KnockoutPath
+{
+    enum class Kind {
+        OutInGroup, // finished third or fourth
+        Next,       // `stage`/`match` is its next match
+        Lost,       // lost `stage`/`match` to `opponents`
+        Placed,     // the match for third place is played: `place` 3 or 4
+        Champion,
+    };
+    Kind kind = Kind::OutInGroup;
+    int groupPlace = 0;
+    Stage stage = Stage::Final8;
+    int match = 0;
+    std::vector<int> opponents;      // team indexes: who it meets (or met), every team still possible
+    // Next only, when there is a match after it: where a win takes it, and who can be there.
+    std::optional<Stage> afterStage;
+    int afterMatch = 0;
+    std::vector<int> afterOpponents;
+    int place = 0;
+};
+
+// The path of a team index whose group has no open match.
+KnockoutPath knockoutPath(const Tournament &tournament, int team);
+
+// The number of a knockout match in the order of play (49 to 64), which is also its kick-off row.
+int knockoutMatchNumber(Stage stage, int match);
 
 } // namespace pronosto::needs

@@ -82,6 +82,16 @@ struct TournamentState
     bool operator==(const TournamentState &) const = default;
 };
 
+// One side of a knockout match.
+struct KnockoutSide
+{
+    Stage stage;
+    int match;
+    int side;
+};
+// Where the winner of a match of the 1/8, 1/4 or 1/2 finals plays next.
+KnockoutSide knockoutWinnerPlace(Stage stage, int match);
+
 // The tournament model: the slots, the group computations with their tie-breaks, the knockout tree
 // and the clear commands. It runs without any window; a window binds to store() and to the signals.
 class Tournament : public QObject

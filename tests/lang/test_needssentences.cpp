@@ -10,6 +10,7 @@
 #include "model/groupneeds.h"
 #include "model/tournament.h"
 
+#include <QFile>
 #include <QTest>
 
 using namespace pronosto;
@@ -67,6 +68,8 @@ private Q_SLOTS:
     void tableOfOutcomeClasses();
     void fewerGoalsAreSaid();
     void teamByNameInAnyLanguage();
+    void pathAfterTheGroups_data();
+    void pathAfterTheGroups();
 };
 
 void TestNeedsSentences::realGroupA_data()
@@ -189,6 +192,52 @@ void TestNeedsSentences::teamByNameInAnyLanguage()
     QCOMPARE(lang::teamByName(u"  Corée du Sud "_s), 26);
     QCOMPARE(lang::teamByName(u"Atlantis"_s), 0);
     QCOMPARE(lang::teamByName(QString()), 0);
+}
+
+void TestNeedsSentences::pathAfterTheGroups_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("English") << 0
+                             << QStringList{u"Senegal finished 2nd in group A and go through."_s,
+                                            u"Next: the 1/8 final against Sweden, on 16 June in Oita (Japan)."_s,
+                                            u"If they win: the 1/4 final against Japan or Turkey."_s};
+    QTest::newRow("Spanish") << 1
+                             << QStringList{u"Senegal terminó en el puesto 2 del grupo A y se clasifica."_s,
+                                            u"Próximo partido: el octavo de final contra Suecia, el 16 de junio en "
+                                            u"Oita (Japón)."_s,
+                                            u"Si gana: el cuarto de final contra Japón o Turquía."_s};
+    QTest::newRow("French") << 2
+                            << QStringList{u"Le Sénégal a terminé à la 2e place du groupe A et est qualifié."_s,
+                                           u"Prochain match : le huitième de finale contre la Suède, le 16 juin à "
+                                           u"Oita (Japon)."_s,
+                                           u"S'il gagne : le quart de finale contre le Japon ou la Turquie."_s};
+}
+
+void TestNeedsSentences::pathAfterTheGroups()
+{
+    // The real group stage of 2002 (built into the program), no knockout match entered yet.
+    QFETCH(int, language);
+    QFETCH(QStringList, expected);
+    QFile file(QStringLiteral(PRONOSTO_ACTUAL_RESULTS));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    Tournament t;
+    int group = -1;
+    for (const QString &raw : QString::fromUtf8(file.readAll()).split(u'\n')) {
+        const QString line = raw.trimmed();
+        if (line.startsWith(u"[GROUP "_s))
+            group = line.at(7).unicode() - u'A';
+        else if (line.startsWith(u'['))
+            group = -1;
+        else if (group >= 0 && line.startsWith(u"Game"_s)) {
+            const QStringList sides = line.section(u'=', 1).split(u'-');
+            t.setGroupScore(group, line.mid(4, 1).toInt(), 1, sides.value(0));
+            t.setGroupScore(group, line.mid(4, 1).toInt(), 2, sides.value(1));
+        }
+    }
+    const lang::NeedsAnswer answer = lang::programNeeds(t, Senegal, language);
+    QCOMPARE(answer.sentences, expected);
+    QCOMPARE(answer.table.size(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestNeedsSentences)

@@ -13,6 +13,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QRegularExpressionMatch>
 #include <QTest>
 
 #include <map>
@@ -280,6 +281,7 @@ private Q_SLOTS:
     void manyOpenMatchesExamineFewerGoals();
     void boxesThatAreNoScoreLeaveTheMatchOpen();
     void levelLeftToLotsIsSaid();
+    void knockoutPath();
 };
 
 // Group A lists France, Denmark, Senegal, Uruguay and plays France-Senegal, Uruguay-Denmark,
@@ -484,6 +486,110 @@ void TestNeeds::levelLeftToLotsIsSaid()
     const Analysis kept = needs::analyse(situation, 0, needs::ProgramRanking(situation));
     QVERIFY(!kept.unknownPlaces);
     QVERIFY(kept.clauses[0].unknown.isEmpty());
+}
+
+// The real tournament, up to where the boxes are filled.
+void enterActual(Tournament &t, bool knockout, int openGroup = -1)
+{
+    for (int g = 0; g < GroupCount; ++g) {
+        QStringList results = actualGroup(g);
+        if (g == openGroup)
+            results[4] = results[5] = QString();
+        enterGroup(t, g, results);
+    }
+    if (!knockout)
+        return;
+    QFile file(QStringLiteral(PRONOSTO_ACTUAL_RESULTS));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const std::pair<QString, Stage> sections[] = {{u"[FINAL 8]"_s, Stage::Final8}, {u"[FINAL 4]"_s, Stage::Final4},
+                                                  {u"[FINAL 2]"_s, Stage::Final2}, {u"[THIRD]"_s, Stage::Third},
+                                                  {u"[FINAL]"_s, Stage::Final}};
+    int stage = -1; // the section's stage, or none
+    for (const QString &raw : QString::fromUtf8(file.readAll()).split(u'\n')) {
+        const QString line = raw.trimmed();
+        if (line.startsWith(u'[')) {
+            stage = -1;
+            for (const auto &[name, s] : sections) {
+                if (line == name)
+                    stage = static_cast<int>(s);
+            }
+            continue;
+        }
+        static const QRegularExpression game(u"^Game(\\d)(Apk|Bpk)?=(.*)$"_s);
+        const QRegularExpressionMatch m = game.match(line);
+        if (stage < 0 || !m.hasMatch())
+            continue;
+        const Stage at = static_cast<Stage>(stage);
+        const int match = m.captured(1).toInt();
+        if (m.captured(2).isEmpty()) {
+            const QStringList sides = m.captured(3).split(u'-');
+            t.setKnockoutScore(at, match, 1, sides.value(0));
+            t.setKnockoutScore(at, match, 2, sides.value(1));
+        } else if (!m.captured(3).isEmpty()) {
+            t.setKnockoutPenalty(at, match, m.captured(2) == u"Apk"_s ? 1 : 2, m.captured(3));
+        }
+    }
+}
+
+void TestNeeds::knockoutPath()
+{
+    using Kind = needs::KnockoutPath::Kind;
+    constexpr int Belgium = 2, Brazil = 3, CostaRica = 6, France = 11, Japan = 15, Senegal = 23, Sweden = 28,
+                  Turkey = 30, SouthKorea = 26;
+    {
+        // To the end: Brazil champions, Turkey third, South Korea fourth, Senegal out to Turkey in
+        // the 1/4 finals, France out in the group.
+        Tournament t;
+        enterActual(t, true);
+        QCOMPARE(t.champion(), u"Brazil"_s);
+        QCOMPARE(needs::knockoutPath(t, Brazil).kind, Kind::Champion);
+        const needs::KnockoutPath senegal = needs::knockoutPath(t, Senegal);
+        QCOMPARE(senegal.kind, Kind::Lost);
+        QCOMPARE(senegal.stage, Stage::Final4);
+        QCOMPARE(senegal.opponents, std::vector<int>{Turkey});
+        QCOMPARE(needs::knockoutPath(t, Turkey).place, 3);
+        QCOMPARE(needs::knockoutPath(t, SouthKorea).place, 4);
+        const needs::KnockoutPath france = needs::knockoutPath(t, France);
+        QCOMPARE(france.kind, Kind::OutInGroup);
+        QCOMPARE(france.groupPlace, 4);
+    }
+    {
+        // The groups over, no knockout match played: Senegal (2A) meet Sweden (1F) in match 51 on
+        // 16 June, then the winner of Japan (1H) - Turkey (2C).
+        Tournament t;
+        enterActual(t, false);
+        const needs::KnockoutPath senegal = needs::knockoutPath(t, Senegal);
+        QCOMPARE(senegal.kind, Kind::Next);
+        QCOMPARE(needs::knockoutMatchNumber(senegal.stage, senegal.match), 51);
+        QCOMPARE(senegal.opponents, std::vector<int>{Sweden});
+        QCOMPARE(senegal.afterStage, std::optional<Stage>(Stage::Final4));
+        QCOMPARE(senegal.afterOpponents, (std::vector<int>{Japan, Turkey}));
+    }
+    {
+        // Group C before its last round (Brazil 6 points, Costa Rica 4, Turkey 1, China 0):
+        // Belgium (2H) meet whoever can still win it, Japan (1H) whoever can still finish second,
+        // as brute force finds them.
+        Tournament t;
+        enterActual(t, false, 2);
+        QStringList groupC = actualGroup(2);
+        groupC[4] = groupC[5] = QString();
+        const Reference ref = bruteForce(2, groupC);
+        const auto canEnd = [&ref](int place) {
+            std::vector<int> teams;
+            for (int k = 0; k < 4; ++k) {
+                if (std::any_of(ref.trials.begin(), ref.trials.end(),
+                                [k, place](const Trial &trial) { return trial.place[size_t(k)] == place; }))
+                    teams.push_back(teams::listing(2)[size_t(k)]);
+            }
+            return teams;
+        };
+        QCOMPARE(canEnd(1), (std::vector<int>{Brazil, CostaRica}));
+        QCOMPARE(canEnd(2), (std::vector<int>{Brazil, CostaRica, Turkey}));
+        QCOMPARE(needs::knockoutPath(t, Belgium).opponents, canEnd(1));
+        QCOMPARE(needs::knockoutPath(t, Japan).opponents, canEnd(2));
+    }
+    QCOMPARE(needs::knockoutMatchNumber(Stage::Final, 1), 64);
+    QCOMPARE(needs::knockoutMatchNumber(Stage::Final4, 2), 58);
 }
 
 QTEST_GUILESS_MAIN(TestNeeds)
