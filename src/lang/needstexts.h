@@ -237,6 +237,16 @@ inline constexpr Trilingual NeedsChampionText = {u"They have won the title.", u"
 // The day of a match (QLocale date formats, with the language's month names).
 inline constexpr Trilingual NeedsDayFormat = {u"d MMMM", u"d 'de' MMMM", u"d MMMM"};
 
+// The window: the menu item of View and of a group table's team names ("&" marks the access key),
+// the dialog's title (after TitlePrefix) and its team chooser.
+inline constexpr std::array<CaptionRow, 1> NeedsCaptionTable = {{
+    {u"Needs1", {u"What Does My Team &Need?...", u"¿&Qué necesita mi equipo?...",
+                 u"De &quoi mon équipe a-t-elle besoin ?..."}},
+}};
+inline constexpr Trilingual NeedsTitleText = {u"What Does My Team Need?", u"¿Qué necesita mi equipo?",
+                                              u"De quoi mon équipe a-t-elle besoin ?"};
+inline constexpr Trilingual NeedsTeamLabel = {u"&Team:", u"&Equipo:", u"É&quipe :"};
+
 // The table: the last column's heading.
 inline constexpr Trilingual NeedsPlacesHeading = {u"Places", u"Puestos", u"Places"};
 
