@@ -93,8 +93,9 @@ void scorePool(benchmark::State &state)
         std::vector<scoring::PoolEntry> entries;
         entries.reserve(size_t(paths.size()));
         const std::vector<scoring::ReadFile> read = scoring::loadResultsFiles(paths);
+        const QStringList names = scoring::poolNames(paths);
         for (qsizetype i = 0; i < paths.size(); ++i)
-            entries.push_back({scoring::poolName(paths[i]), paths[i],
+            entries.push_back({names[i], paths[i],
                                scoring::score(read[size_t(i)].loaded.facts, actual, ScoringScheme()), 0});
         scoring::rankPool(entries);
         QByteArray text = scoring::poolText(entries);
