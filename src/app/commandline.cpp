@@ -25,6 +25,11 @@ struct Options
     QCommandLineOption explain{u"explain"_s,
                                u"Write, for each group's table, what separates each team from the next one "
                                u"(tab-separated) to standard output and quit."_s};
+    QCommandLineOption needs{u"needs"_s,
+                             u"Write what TEAM (named in English, Spanish or French) needs from the open matches of "
+                             u"its group, or its path in the knockout stage, in the results file's language, then "
+                             u"the places it can end in per outcome class (tab-separated), and quit."_s,
+                             u"TEAM"_s};
     QCommandLineOption actualResults{u"actual-results"_s,
                                      u"Write the actual results of 2002 as a results file to OUT and quit."_s,
                                      u"OUT"_s};
@@ -64,7 +69,7 @@ struct Options
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         // -h, --help, -? and --help-all, in Qt's words.
         parser.addHelpOption();
-        parser.addOptions({results, report, schedule, explain, actualResults, score, actual, scheme, csv, ics, pdf,
+        parser.addOptions({results, report, schedule, explain, needs, actualResults, score, actual, scheme, csv, ics, pdf,
                            picture, scale, checkEdition, editions, version});
         parser.addPositionalArgument(u"OUT"_s, u"The report's file, with --report."_s, u"[OUT]"_s);
         parser.addPositionalArgument(u"FILE"_s,
@@ -141,6 +146,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
     } commands[] = {{options.report, Action::Report},
                     {options.schedule, Action::Schedule},
                     {options.explain, Action::Explain},
+                    {options.needs, Action::Needs},
                     {options.actualResults, Action::ActualResults},
                     {options.score, Action::Score},
                     {options.ics, Action::Calendar},
@@ -154,8 +160,8 @@ CommandLine parseCommandLine(const QStringList &arguments)
         }
     }
     if (chosen > 1)
-        return fail(u"Choose one of --report, --schedule, --explain, --actual-results, --score, --ics, --pdf and "
-                    u"--picture."_s);
+        return fail(u"Choose one of --report, --schedule, --explain, --needs, --actual-results, --score, --ics, "
+                    u"--pdf and --picture."_s);
     // The edition commands read no results file and go alone; they are checked apart from the
     // others so that those keep their own message.
     const bool checkEdition = parser.isSet(options.checkEdition);
@@ -172,7 +178,8 @@ CommandLine parseCommandLine(const QStringList &arguments)
     for (const auto &c : commands) {
         if (c.option.valueName().isEmpty() || !parser.isSet(c.option))
             continue;
-        if (!singleValue(parser, c.option, &command.output, &error))
+        // --needs names a team, not an output file.
+        if (!singleValue(parser, c.option, c.action == Action::Needs ? &command.team : &command.output, &error))
             return fail(error);
     }
 

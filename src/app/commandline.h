@@ -17,6 +17,7 @@ enum class Action {
     Report,   // --report [OUT]
     Schedule, // --schedule
     Explain,  // --explain
+    Needs,    // --needs TEAM
     ActualResults, // --actual-results OUT
     Score,    // --score FILE...
     Calendar, // --ics OUT
@@ -45,6 +46,7 @@ struct CommandLine
     QString schemePath;     // --scheme FILE; empty: the default scoring scheme
     bool csv = false;       // --csv
     QString editionPath;    // --check-edition FILE
+    QString team;           // --needs TEAM
     QString errorText;
 };
 

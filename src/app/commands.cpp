@@ -10,6 +10,7 @@
 #include "model/explanation.h"
 #include "model/tournament.h"
 #include "lang/filetexts.h"
+#include "lang/needssentences.h"
 #include "outputs/calendar.h"
 #include "outputs/printable.h"
 #include "outputs/report.h"
@@ -183,6 +184,31 @@ int runExplain(const QString &resultsPath)
     return ExitOk;
 }
 
+// What a team needs: the sentences one a line, an empty line, the table.
+int runNeeds(const CommandLine &command, const QString &resultsPath)
+{
+    const int team = lang::teamByName(command.team);
+    if (team == 0) {
+        printError(u"no team is called \"%1\"; the teams are, in English, Spanish and French:"_s.arg(command.team));
+        QString names;
+        for (const lang::Trilingual &name : lang::TeamNameTable)
+            names += name.text(lang::English) % u'\t' % name.text(lang::Spanish) % u'\t' % name.text(lang::French)
+                     % u'\n';
+        writeTo(stderr, names);
+        return ExitUsage;
+    }
+    LoadedState state;
+    if (const int status = loadResults(state, resultsPath); status != ExitOk)
+        return status;
+    const lang::NeedsAnswer answer = lang::programNeeds(state.tournament, team, state.preferences.Language);
+    const QString text = answer.sentences.join(u'\n') % u"\n\n"_s % answer.table.join(u'\n') % u'\n';
+    if (!writeStandardOutput(text.toUtf8())) {
+        printError(u"unable to write the answer to standard output."_s);
+        return ExitFailure;
+    }
+    return ExitOk;
+}
+
 int runActualResults(const QString &output, const QString &resultsPath)
 {
     // Read like any results file, written like a save: the preferences the built-in file holds
@@ -325,6 +351,8 @@ int runCommand(const CommandLine &command)
         return runSchedule(resultsPath);
     case Action::Explain:
         return runExplain(resultsPath);
+    case Action::Needs:
+        return runNeeds(command, resultsPath);
     case Action::ActualResults:
         return runActualResults(command.output, resultsPath);
     case Action::Score:

@@ -241,6 +241,44 @@ inline constexpr std::array<Trilingual, TeamCount> TeamNameTable = {{
     /* 32 */ {u"USA", u"EEUU", u"États-Unis"},
 }};
 
+// How French speaks of each team, by team index (row n-1 is team n): the article its name takes
+// ("le Danemark", "la France", "les États-Unis"), and with it the agreement of what is said of it.
+enum class FrenchGender : char { Masculine, Feminine, Plural };
+inline constexpr std::array<FrenchGender, TeamCount> FrenchTeamGenderTable = {{
+    FrenchGender::Feminine,  /*  1 Argentine */
+    FrenchGender::Feminine,  /*  2 Belgique */
+    FrenchGender::Masculine, /*  3 Brésil */
+    FrenchGender::Masculine, /*  4 Cameroun */
+    FrenchGender::Feminine,  /*  5 Chine */
+    FrenchGender::Masculine, /*  6 Costa Rica */
+    FrenchGender::Feminine,  /*  7 Croatie */
+    FrenchGender::Masculine, /*  8 Danemark */
+    FrenchGender::Masculine, /*  9 Équateur */
+    FrenchGender::Feminine,  /* 10 Angleterre */
+    FrenchGender::Feminine,  /* 11 France */
+    FrenchGender::Feminine,  /* 12 Allemagne */
+    FrenchGender::Feminine,  /* 13 Eire */
+    FrenchGender::Feminine,  /* 14 Italie */
+    FrenchGender::Masculine, /* 15 Japon */
+    FrenchGender::Masculine, /* 16 Mexique */
+    FrenchGender::Masculine, /* 17 Nigeria */
+    FrenchGender::Masculine, /* 18 Paraguay */
+    FrenchGender::Feminine,  /* 19 Pologne */
+    FrenchGender::Masculine, /* 20 Portugal */
+    FrenchGender::Feminine,  /* 21 Russie */
+    FrenchGender::Feminine,  /* 22 Arabie Saoudite */
+    FrenchGender::Masculine, /* 23 Sénégal */
+    FrenchGender::Feminine,  /* 24 Slovénie */
+    FrenchGender::Feminine,  /* 25 Afrique du Sud */
+    FrenchGender::Feminine,  /* 26 Corée du Sud */
+    FrenchGender::Feminine,  /* 27 Espagne */
+    FrenchGender::Feminine,  /* 28 Suède */
+    FrenchGender::Feminine,  /* 29 Tunisie */
+    FrenchGender::Feminine,  /* 30 Turquie */
+    FrenchGender::Masculine, /* 31 Uruguay */
+    FrenchGender::Plural,    /* 32 États-Unis */
+}};
+
 // A penalty shoot-out after a score, in the comparison's hints ("1-1 pen. 3-2") and the calendar's
 // descriptions ("1 - 1 (pen. 3-2)"). The printed report keeps its own "pen.(3-2)" in every language.
 inline constexpr Trilingual PenaltiesAbbreviationTable = {u"pen.", u"pen.", u"t.a.b."};

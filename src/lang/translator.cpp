@@ -4,6 +4,7 @@
 
 #include "lang/translator.h"
 
+#include "lang/needstexts.h"
 #include "lang/scoringtexts.h"
 #include "lang/edittexts.h"
 #include "lang/filetexts.h"
@@ -205,7 +206,8 @@ void Translator::ApplyLanguage()
         m_view.setText(caption.objectName.toString(), m_texts.message(caption.message));
     using CaptionRows = std::span<const CaptionRow>;
     for (const CaptionRows rows :
-         {CaptionRows(FileMenuCaptions), CaptionRows(EditMenuCaptions), CaptionRows(ScoringCaptionTable)}) {
+         {CaptionRows(FileMenuCaptions), CaptionRows(EditMenuCaptions), CaptionRows(ScoringCaptionTable),
+          CaptionRows(NeedsCaptionTable)}) {
         for (const CaptionRow &row : rows)
             m_view.setText(row.objectName.toString(), row.caption.text(column));
     }

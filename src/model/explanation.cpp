@@ -8,12 +8,10 @@
 
 namespace pronosto {
 
-namespace {
-
-Separation separate(const GroupTableRecord &table, int upperPlace)
+Separation separatePlaces(const GroupRecords &records, const TieBlocks &blocks, int upperPlace)
 {
-    const GroupStandingsRecord &a = table.records[static_cast<size_t>(upperPlace - 1)];
-    const GroupStandingsRecord &b = table.records[static_cast<size_t>(upperPlace)];
+    const GroupStandingsRecord &a = records[static_cast<size_t>(upperPlace - 1)];
+    const GroupStandingsRecord &b = records[static_cast<size_t>(upperPlace)];
     Separation s;
     const auto differ = [&s](Criterion criterion, std::int32_t upper, std::int32_t lower) {
         if (upper == lower)
@@ -29,8 +27,8 @@ Separation separate(const GroupTableRecord &table, int upperPlace)
 
     // Level on the first three: the two are in one tie block (the block of their points value),
     // whose figures the ranking computed over the matches among all of the block's teams.
-    const TieBlock *block = table.blocks.containing(upperPlace);
-    if (!block || block != table.blocks.containing(upperPlace + 1))
+    const TieBlock *block = blocks.containing(upperPlace);
+    if (!block || block != blocks.containing(upperPlace + 1))
         return s;
     if (differ(Criterion::TiePoints, a.TiePoints, b.TiePoints)
         || differ(Criterion::TieGoalDifference, a.TieGoalDiff, b.TieGoalDiff)
@@ -41,8 +39,6 @@ Separation separate(const GroupTableRecord &table, int upperPlace)
     return s;
 }
 
-} // namespace
-
 std::optional<std::array<Separation, 3>> explainGroup(const Tournament &tournament, int group)
 {
     const GroupTableRecord &table = tournament.groupTable(group);
@@ -50,7 +46,7 @@ std::optional<std::array<Separation, 3>> explainGroup(const Tournament &tourname
         return std::nullopt;
     std::array<Separation, 3> separations;
     for (int place = 1; place <= 3; ++place)
-        separations[static_cast<size_t>(place - 1)] = separate(table, place);
+        separations[static_cast<size_t>(place - 1)] = separatePlaces(table.records, table.blocks, place);
     return separations;
 }
 

@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "model/groupstandings.h"
+
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -41,6 +43,10 @@ struct Separation
             || criterion == Criterion::TieGoalsScored;
     }
 };
+
+// What separates a place (1..3) of a ranked group from the next, from the records and tie blocks
+// of a final ranking.
+Separation separatePlaces(const GroupRecords &records, const TieBlocks &blocks, int upperPlace);
 
 // What separates places 1 and 2, 2 and 3, 3 and 4 of a group's table, read from the figures the
 // ranking that wrote the table computed (Tournament::groupTable): it never ranks again. Nothing

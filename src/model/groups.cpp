@@ -143,14 +143,6 @@ void Tournament::InitializeGroupStandings(GroupRecords &records, const TeamTable
 bool Tournament::SetGroupScores(const QString &score1, const QString &score2, const QString &team1,
                                 const QString &team2, GroupRecords &records)
 {
-    GroupStandingsRecord *r1 = nullptr;
-    GroupStandingsRecord *r2 = nullptr;
-    for (GroupStandingsRecord &r : records) {
-        if (!r1 && r.TeamName == team1)
-            r1 = &r;
-        if (!r2 && r.TeamName == team2)
-            r2 = &r;
-    }
     std::int32_t x = 0;
     std::int32_t y = 0;
     if (!toScore(score1, x)) {
@@ -161,9 +153,24 @@ bool Tournament::SetGroupScores(const QString &score1, const QString &score2, co
         reportInvalidInteger(score2);
         return false;
     }
+    CountGroupMatch(x, y, team1, team2, records);
+    return true;
+}
+
+void Tournament::CountGroupMatch(std::int32_t x, std::int32_t y, const QString &team1, const QString &team2,
+                                 GroupRecords &records)
+{
+    GroupStandingsRecord *r1 = nullptr;
+    GroupStandingsRecord *r2 = nullptr;
+    for (GroupStandingsRecord &r : records) {
+        if (!r1 && r.TeamName == team1)
+            r1 = &r;
+        if (!r2 && r.TeamName == team2)
+            r2 = &r;
+    }
     // Labels and records both come from the team names, so both teams are always found.
     if (!r1 || !r2)
-        return true;
+        return;
 
     if (x > y) {
         r1->Points = add(r1->Points, 3);
@@ -181,7 +188,6 @@ bool Tournament::SetGroupScores(const QString &score1, const QString &score2, co
     }
     countSide(*r1, r2->TeamName, x, y);
     countSide(*r2, r1->TeamName, y, x);
-    return true;
 }
 
 void Tournament::SetGroupStandings(GroupRecords &records)

@@ -58,6 +58,12 @@ QStringView significant(const QString &digits)
 
 } // namespace
 
+KnockoutSide knockoutWinnerPlace(Stage stage, int match)
+{
+    const Place p = winnerPlace(stage, match);
+    return {p.stage, p.match, p.side};
+}
+
 Tournament::MatchSlots Tournament::matchSlots(Stage stage, int match)
 {
     return {slot::knockoutScore(stage, match, 1),   slot::knockoutScore(stage, match, 2),

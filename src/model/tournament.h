@@ -82,6 +82,16 @@ struct TournamentState
     bool operator==(const TournamentState &) const = default;
 };
 
+// One side of a knockout match.
+struct KnockoutSide
+{
+    Stage stage;
+    int match;
+    int side;
+};
+// Where the winner of a match of the 1/8, 1/4 or 1/2 finals plays next.
+KnockoutSide knockoutWinnerPlace(Stage stage, int match);
+
 // The tournament model: the slots, the group computations with their tie-breaks, the knockout tree
 // and the clear commands. It runs without any window; a window binds to store() and to the signals.
 class Tournament : public QObject
@@ -147,6 +157,9 @@ public:
     // Counts one played match; returns false after reporting a score that is not a whole number.
     bool SetGroupScores(const QString &score1, const QString &score2, const QString &team1, const QString &team2,
                         GroupRecords &records);
+    // The counting proper, for scores already read as numbers.
+    static void CountGroupMatch(std::int32_t x, std::int32_t y, const QString &team1, const QString &team2,
+                                GroupRecords &records);
     static void SetGroupStandings(GroupRecords &records);
     // blocks, when given, receives the tie blocks the ranking formed.
     static void SetGroupStandingsFinal(GroupRecords &records, int group, TieBlocks *blocks = nullptr);

@@ -446,6 +446,15 @@ QWidget *TMainForm::buildContent()
         connect(label, &TeamNameLabel::pressed, this, [this, label] { GAName1MouseDown(label); });
         connect(label, &TeamNameLabel::released, this, [this, label] { GAName1MouseUp(label); });
         label->setToolTipDuration(HintDisplayMilliseconds);
+        const SlotId id = slot::find(label->objectName());
+        if (id >= 0 && slot::address(id).kind == slot::Kind::GroupName) {
+            label->setContextMenuPolicy(Qt::CustomContextMenu);
+            connect(label, &QWidget::customContextMenuRequested, this, [this, label](const QPoint &at) {
+                QMenu *menu = teamNameMenu(label);
+                menu->exec(label->mapToGlobal(at));
+                menu->deleteLater();
+            });
+        }
     }
     return content;
 }

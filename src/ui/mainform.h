@@ -114,6 +114,10 @@ public:
     void FillInActual1Click();
     void CompareActual1Click(bool checked);
     void Scoring1Click();
+    // What a team needs: `team` a team index, 0 for the favourite.
+    void Needs1Click(int team = 0);
+    // The menu of a group table's team name: what that team needs.
+    QMenu *teamNameMenu(TeamNameLabel *label);
     void ScorePredictions1Click();
     bool isComparing() const { return m_comparing; }
     // The comparison's status line (empty while not comparing).

@@ -197,6 +197,7 @@ void TMainForm::buildMenus()
     addItem(view, u"CompareActual1"_s, u"&Compare with the Actual Results"_s, &TMainForm::CompareActual1Click)
         ->setCheckable(true);
     addItem(view, u"Scoring1"_s, u"Sc&oring..."_s, &TMainForm::Scoring1Click);
+    addItem(view, u"Needs1"_s, u"What Does My Team &Need?..."_s, [this] { Needs1Click(); });
     view->addSeparator();
     QMenu *stadiums = addMenu(view, u"Stadiums1"_s, u"&Venues"_s);
     QMenu *korea = addMenu(stadiums, lang::KoreaMenuName, u"&Korea"_s);

@@ -13,6 +13,7 @@
 #include "scoring/pool.h"
 #include "ui/comparecolours.h"
 #include "ui/edithistory.h"
+#include "ui/needsform.h"
 #include "ui/scoreedit.h"
 #include "ui/scoringforms.h"
 #include "widgets/busycursor.h"
@@ -20,6 +21,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 
 using namespace Qt::StringLiterals;
@@ -294,6 +296,31 @@ void TMainForm::ScorePredictions1Click()
                     &form);
     });
     m_prompter->execDialog(form);
+}
+
+// --- What a team needs ---------------------------------------------------------------------------
+
+void TMainForm::Needs1Click(int team)
+{
+    TNeedsForm form(m_tournament, team > 0 ? team : m_preferences.Favorite, m_translator->texts().TitlePrefix,
+                    m_preferences.Language, this);
+    m_prompter->execDialog(form);
+}
+
+QMenu *TMainForm::teamNameMenu(TeamNameLabel *label)
+{
+    auto *menu = new QMenu(label);
+    menu->setObjectName(u"TeamNameMenu"_s);
+    int team = 0;
+    for (int t = 1; t <= TeamCount; ++t) {
+        if (m_tournament.TeamNames[size_t(t)] == label->text())
+            team = t;
+    }
+    QAction *needs = menu->addAction(m_actions.value(u"Needs1"_s)->text());
+    needs->setObjectName(u"TeamNeeds1"_s);
+    needs->setEnabled(team > 0);
+    connect(needs, &QAction::triggered, this, [this, team] { Needs1Click(team); });
+    return menu;
 }
 
 } // namespace pronosto::ui

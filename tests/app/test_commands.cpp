@@ -61,6 +61,10 @@ private Q_SLOTS:
     void reportOnAFullDiskKeepsTheOldFile_data();
     void reportOnAFullDiskKeepsTheOldFile();
     void longBadValuesAndOversizedFiles();
+    void needsIsReadBack_data();
+    void needsIsReadBack();
+    void needsOfAnUnknownTeam();
+    void needsAfterTheGroupStage();
     void controlCharactersNeverReachTheTerminal();
 
 private:
@@ -236,6 +240,7 @@ void TestCommands::conflictingOptionsWriteNothing_data()
         {u"--report"_s, {u"--report"_s, u"@report.txt"_s}},
         {u"--schedule"_s, {u"--schedule"_s}},
         {u"--explain"_s, {u"--explain"_s}},
+        {u"--needs"_s, {u"--needs"_s, u"Senegal"_s}},
         {u"--actual-results"_s, {u"--actual-results"_s, u"@actual-out.ini"_s}},
         {u"--score"_s, {u"--score"_s, u"@prediction.ini"_s}},
         {u"--ics"_s, {u"--ics"_s, u"@calendar.ics"_s}},
@@ -249,8 +254,8 @@ void TestCommands::conflictingOptionsWriteNothing_data()
         for (qsizetype j = i + 1; j < commands.size(); ++j)
             QTest::newRow(qPrintable(commands[i].name + u" with "_s + commands[j].name))
                 << commands[i].arguments + commands[j].arguments
-                << u"Choose one of --report, --schedule, --explain, --actual-results, --score, --ics, --pdf and "
-                   u"--picture."_s;
+                << u"Choose one of --report, --schedule, --explain, --needs, --actual-results, --score, --ics, "
+                   u"--pdf and --picture."_s;
 
     // The options of --score with anything else.
     const QList<std::pair<QString, QStringList>> scoreOnly = {{u"--actual"_s, {u"--actual"_s, u"@actual.ini"_s}},
@@ -508,6 +513,99 @@ void TestCommands::reportOnAFullDiskKeepsTheOldFile()
     }
     QCOMPARE(r.status, 1);
     QCOMPARE(r.out, QByteArray());
+}
+
+// Group A on the morning of 11 June 2002 (the real results, as the program has them built in).
+static QByteArray groupABeforeItsLastRound(int language)
+{
+    return "[PREFERENCES]\nLanguage=" + QByteArray::number(language)
+           + "\nFavorite=0\nTimeZone=0\nGMT=x35\nFirstTime=0\n"
+             "[GROUP A]\nGame1=0-1\nGame2=1-2\nGame3=1-1\nGame4=0-0\nGame5=\nGame6=\n";
+}
+
+void TestCommands::needsIsReadBack_data()
+{
+    QTest::addColumn<QString>("team");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QByteArray>("firstSentence");
+    QTest::addColumn<QByteArray>("heading");
+    QTest::addColumn<QList<QByteArray>>("places");
+    // Senegal: not beaten, through; beaten, third unless France beat Denmark (then the goals decide).
+    const QList<QByteArray> senegal = {"1,2", "2", "3", "1", "1,2", "3", "1", "1", "2,3,4"};
+    QTest::newRow("English name, English file")
+        << u"Senegal"_s << 0 << "Whether Senegal go through depends on the open matches."_ba
+        << "Denmark - France\tSenegal - Uruguay\tPlaces"_ba << senegal;
+    QTest::newRow("French name, Spanish file")
+        << u"sénégal"_s << 1 << "La clasificación de Senegal depende de los partidos pendientes."_ba
+        << "Dinamarca - Francia\tSenegal - Uruguay\tPuestos"_ba << senegal;
+    // France: beaten, below Denmark and Senegal, and Uruguay's draw or win puts them last; drawing,
+    // third if Senegal win, level on points with Uruguay if they draw; winning, second or third
+    // (a margin), anything if Uruguay win too and all four have 4 points.
+    QTest::newRow("Spanish name, French file")
+        << u"Francia"_s << 2 << "La qualification de la France dépend des matches restants."_ba
+        << "Danemark - France\tSénégal - Uruguay\tPlaces"_ba
+        << QList<QByteArray>{"3,4", "4", "4", "3", "3,4", "4", "2,3", "2,3", "1,2,3,4"};
+}
+
+void TestCommands::needsIsReadBack()
+{
+    QFETCH(QString, team);
+    QFETCH(int, language);
+    QFETCH(QByteArray, firstSentence);
+    QFETCH(QByteArray, heading);
+    QFETCH(QList<QByteArray>, places);
+    QTemporaryDir dir;
+    const QString results = dir.filePath(u"Pronosto.ini"_s);
+    QVERIFY(writeBytes(results, groupABeforeItsLastRound(language)));
+    const Run r = run({u"--needs"_s, team, u"--results"_s, results});
+    QCOMPARE(r.err, QByteArray());
+    QCOMPARE(r.status, 0);
+    QVERIFY(r.out.endsWith('\n'));
+    // The sentences, an empty line, the table.
+    const qsizetype gap = r.out.indexOf("\n\n");
+    QVERIFY(gap > 0);
+    const QList<QByteArray> sentences = r.out.left(gap).split('\n');
+    QCOMPARE(sentences.first(), firstSentence);
+    for (const QByteArray &sentence : sentences)
+        QVERIFY2(sentence.endsWith('.'), sentence.constData());
+    const QList<QByteArray> table = r.out.mid(gap + 2).chopped(1).split('\n');
+    QCOMPARE(table.first(), heading);
+    QCOMPARE(table.size(), 1 + 9);
+    // Denmark-France varies slowest; 1, X, 2 each.
+    const char marks[] = {'1', 'X', '2'};
+    for (int c = 0; c < 9; ++c) {
+        const QList<QByteArray> fields = table[c + 1].split('\t');
+        QCOMPARE(fields.size(), 3);
+        QCOMPARE(fields[0], QByteArray(1, marks[c / 3]));
+        QCOMPARE(fields[1], QByteArray(1, marks[c % 3]));
+        QCOMPARE(fields[2], places[c]);
+    }
+}
+
+void TestCommands::needsOfAnUnknownTeam()
+{
+    QTemporaryDir dir;
+    const QString results = dir.filePath(u"Pronosto.ini"_s);
+    QVERIFY(writeBytes(results, groupABeforeItsLastRound(0)));
+    const Run r = run({u"--needs"_s, u"Atlantis"_s, u"--results"_s, results});
+    QCOMPARE(r.status, 2);
+    QCOMPARE(r.out, QByteArray());
+    const QList<QByteArray> lines = r.err.trimmed().split('\n');
+    QCOMPARE(lines.first(), "pronosto: no team is called \"Atlantis\"; the teams are, in English, Spanish and French:"_ba);
+    QCOMPARE(lines.size(), 1 + 32);
+    QVERIFY(lines.contains("USA\tEEUU\t\xc3\x89tats-Unis"_ba));
+}
+
+void TestCommands::needsAfterTheGroupStage()
+{
+    // The real tournament, to the end: Senegal reached the 1/4 finals and lost to Turkey there.
+    QTemporaryDir dir;
+    const QString results = dir.filePath(u"actual.ini"_s);
+    QCOMPARE(run({u"--actual-results"_s, results}).status, 0);
+    const Run r = run({u"--needs"_s, u"Senegal"_s, u"--results"_s, results});
+    QCOMPARE(r.status, 0);
+    QCOMPARE(r.out, "Senegal finished 2nd in group A and go through.\nThey lost to Turkey in the 1/4 final.\n\n"
+                    "Places\n2\n"_ba);
 }
 
 void TestCommands::longBadValuesAndOversizedFiles()

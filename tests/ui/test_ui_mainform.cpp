@@ -226,7 +226,8 @@ void TestMainForm::menuTree()
     QCOMPARE(itemNames(u"Export1"_s), (QStringList{u"ExportCalendar1"_s, u"ExportPdf1"_s, u"ExportPicture1"_s}));
     QCOMPARE(itemNames(u"Edit1"_s), (QStringList{u"Undo1"_s, u"Redo1"_s}));
     QCOMPARE(itemNames(u"View1"_s), (QStringList{u"Schedule1"_s, u"Celebrate1"_s, u"-"_s, u"CompareActual1"_s,
-                                                 u"Scoring1"_s, u"-"_s, u"Stadiums1"_s, u"-"_s, u"Internet1"_s}));
+                                                 u"Scoring1"_s, u"Needs1"_s, u"-"_s, u"Stadiums1"_s, u"-"_s,
+                                                 u"Internet1"_s}));
     QVERIFY(f->find<QAction>(u"CompareActual1"_s)->isCheckable());
     QCOMPARE(itemNames(u"Stadiums1"_s), (QStringList{u"Korea1"_s, u"Japan2"_s}));
     QCOMPARE(itemNames(u"Korea1"_s),
