@@ -513,12 +513,7 @@ QByteArray ResultsFile::fileContent(const QByteArray &existing) const
     return ini.toBytes();
 }
 
-namespace {
-
-// The content of an existing results file, for the sections the program does not own. Why it may
-// not be replaced, when it is not a regular file, not writable, unreadable, or too large to be a
-// results file; nothing when it may (or is not there).
-std::optional<QString> notReplaceable(const QString &path, QByteArray *content, bool *existed = nullptr)
+std::optional<QString> whyNotReplaceable(const QString &path, int edition, QByteArray *content, bool *existed)
 {
     const QFileInfo info(path);
     if (existed)
@@ -535,9 +530,16 @@ std::optional<QString> notReplaceable(const QString &path, QByteArray *content, 
         return u"it is larger than 16 MiB, so it cannot be a results file"_s;
     if (!readWhole(path, content) || content->size() > MaxResultsFileSize)
         return u"it cannot be read"_s;
-    if (results::editionOf(*content) != results::FirstEdition)
+    if (results::editionOf(*content) != edition)
         return u"it holds predictions for another edition of the World Cup"_s;
     return std::nullopt;
+}
+
+namespace {
+
+std::optional<QString> notReplaceable(const QString &path, QByteArray *content, bool *existed = nullptr)
+{
+    return whyNotReplaceable(path, results::FirstEdition, content, existed);
 }
 
 SaveResult failure(const QString &path, const QString &reason = {})

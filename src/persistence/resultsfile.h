@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace pronosto {
@@ -24,6 +25,13 @@ class Translator;
 inline const QString ResultsFileName = QStringLiteral("Pronosto.ini");
 // A results file holds about 1.5 KB; anything beyond this is not one and is neither read nor replaced.
 inline constexpr qint64 MaxResultsFileSize = 16 * 1024 * 1024;
+
+// Why a results file of `edition` may not be written over the file at path: a folder, not a
+// regular file (a pipe would block the window), not writable, unreadable, too large to be a results
+// file, or holding another edition's predictions. Nothing when it may, or is not there; content
+// receives what it holds, existed whether it exists.
+std::optional<QString> whyNotReplaceable(const QString &path, int edition, QByteArray *content,
+                                         bool *existed = nullptr);
 
 // What ReadAll found.
 enum class ReadOutcome {

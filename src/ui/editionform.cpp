@@ -847,11 +847,12 @@ bool EditionForm::save()
         }
         m_readOnly = false;
     }
-    QFile current(m_path);
     QByteArray onDisk;
-    const bool exists = current.exists();
-    if (exists && current.open(QIODevice::ReadOnly))
-        onDisk = current.readAll();
+    bool exists = false;
+    if (const std::optional<QString> why = whyNotReplaceable(m_path, m_tournament->edition().id, &onDisk, &exists)) {
+        m_prompter->showError(this, files::unableToWriteMessage(m_path) + u": "_s + *why);
+        return false;
+    }
     if (exists && onDisk != m_diskContent) {
         // Someone wrote the file since: their results are not replaced without a word.
         const int answer = m_prompter->choose(this, text(lang::ChangedOnDiskText, lang).arg(shownPath(m_path)),
@@ -878,15 +879,12 @@ bool EditionForm::saveAs()
         m_prompter->showError(this, text(lang::SaveAsLockedText, lang).arg(shownPath(path)));
         return false;
     }
-    // Another edition's file, or 2002's, is never replaced by this one.
-    if (QFileInfo(path).isFile()) {
-        QFile existing(path);
-        if (existing.open(QIODevice::ReadOnly)
-            && results::editionOf(existing.read(16 * 1024 * 1024)) != m_tournament->edition().id) {
-            m_prompter->showError(this, files::unableToWriteMessage(path) + u": "_s
-                                            + u"it holds predictions for another edition of the World Cup"_s);
-            return false;
-        }
+    // Another edition's file, or 2002's, is never replaced by this one; nor a pipe, which would
+    // leave the window waiting on a reader.
+    QByteArray existing;
+    if (const std::optional<QString> why = whyNotReplaceable(path, m_tournament->edition().id, &existing)) {
+        m_prompter->showError(this, files::unableToWriteMessage(path) + u": "_s + *why);
+        return false;
     }
     if (!writeTo(path))
         return false;

@@ -11,13 +11,16 @@
 
 #include "persistence/editionresults.h"
 #include "persistence/inidocument.h"
+#include "persistence/resultsfile.h"
 #include "lang/editiontexts.h"
 #include "ui/editionform.h"
 #include "ui/scoreedit.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QComboBox>
 #include <QListWidget>
@@ -29,6 +32,9 @@
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using namespace pronosto;
@@ -120,6 +126,8 @@ private Q_SLOTS:
     void whatATeamNeeds();
     void closingTheMainWindowAsksForEveryEdition();
     void neverWritesOverAnotherWindowsChanges();
+    void saveAsRefusesWhatItMayNotReplace_data();
+    void saveAsRefusesWhatItMayNotReplace();
     void showsEveryBoxOnTheScreensItIsMadeFor_data();
     void showsEveryBoxOnTheScreensItIsMadeFor();
 
@@ -475,6 +483,61 @@ void TestUiEditions::neverWritesOverAnotherWindowsChanges()
     QCOMPARE(results::editionBoxes(ini, e2026)[0].score[0], u"3"_s);
     second->close();
     first->close();
+}
+
+void TestUiEditions::saveAsRefusesWhatItMayNotReplace_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("named pipe") << u"fifo"_s << u"it is not a regular file"_s;
+    QTest::newRow("folder") << u"folder"_s << u"it is a folder"_s;
+    QTest::newRow("2002 file") << u"2002"_s << u"it holds predictions for another edition of the World Cup"_s;
+    QTest::newRow("read-only file") << u"read-only"_s << u"Permission denied"_s;
+}
+
+// Save As onto what a results file may not replace says why and leaves both as they were: a pipe
+// (written into, the window would wait on a reader for ever), a folder, another edition's file, a
+// file without write permission.
+void TestUiEditions::saveAsRefusesWhatItMayNotReplace()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    if (kind == u"read-only"_s && ::geteuid() == 0)
+        QSKIP("the superuser may write any file");
+    WindowFixture &f = *m_fixture;
+    const editions::Edition e2026 = edition(2026);
+    const QString path = f.dir.filePath(u"mine.ini"_s);
+    writeAll(path, results::editionFileContent(e2026, EditionBoxes(size_t(e2026.matches.size())), {}));
+    EditionForm form(path, results::readEditionResults(path, {e2026}), f.prompter);
+    form.setAttribute(Qt::WA_DeleteOnClose, false);
+    type(&form, u"Match1Score1"_s, u"2"_s);
+
+    const QString target = f.dir.filePath(u"target"_s);
+    QByteArray before;
+    if (kind == u"fifo"_s) {
+        QCOMPARE(mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+    } else if (kind == u"folder"_s) {
+        QVERIFY(QDir(f.dir.path()).mkdir(u"target"_s));
+    } else {
+        before = kind == u"2002"_s ? ResultsFile::emptyFileContent() : readAll(path);
+        writeAll(target, before);
+        if (kind == u"read-only"_s)
+            QVERIFY(QFile::setPermissions(target, QFileDevice::ReadOwner));
+    }
+    f.prompter->fileNames << target;
+    QVERIFY(!form.saveAs());
+    QCOMPARE(f.prompter->errors.constLast(),
+             u"Unable to write to "_s + QDir::toNativeSeparators(target) + u": "_s + reason);
+    QCOMPARE(form.path(), path);
+    QVERIFY(form.isModified());
+    const QFileInfo after(target);
+    if (kind == u"fifo"_s)
+        QVERIFY(!after.isFile() && after.exists());
+    else if (kind == u"folder"_s)
+        QVERIFY(after.isDir());
+    else
+        QCOMPARE(readAll(target), before);
+    QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 void TestUiEditions::showsEveryBoxOnTheScreensItIsMadeFor_data()
