@@ -13,7 +13,9 @@
 // Each benchmark's time is the program's; its counters give both medians and their ratio.
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -101,6 +103,21 @@ void reportAgainstBareQtCore(benchmark::State &state)
             {Pronosto.path, {u"--report"_s, u"--results"_s, CompleteResults}, false});
 }
 BENCHMARK(reportAgainstBareQtCore)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+
+// The same on a 2026 file (the real results built in): the program reads the 2026 edition first.
+void report2026AgainstBareQtCore(benchmark::State &state)
+{
+    static QTemporaryDir dir;
+    const QString results = dir.filePath(u"2026.ini"_s);
+    if (!QFileInfo::exists(results)
+        && QProcess::execute(Pronosto.path, {u"--actual-results"_s, results, u"--edition"_s, u"2026"_s}) != 0) {
+        state.SkipWithError("no 2026 results file could be made");
+        return;
+    }
+    compare(state, {Bin + u"/startup_probe_core"_s, {}, false},
+            {Pronosto.path, {u"--report"_s, u"--results"_s, results}, false});
+}
+BENCHMARK(report2026AgainstBareQtCore)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 
 void windowAgainstAsManyControls(benchmark::State &state)
 {

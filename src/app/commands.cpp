@@ -93,7 +93,7 @@ int loadEditionResults(EditionState &state, const QString &path)
     // A file that could not be read names no edition: the 2002 reading says why, as it always has.
     if (!state.file.error.isEmpty() && state.file.editionId == 0)
         return NotAnEdition;
-    const editions::Catalogue catalogue = editions::loadCatalogue();
+    const editions::Catalogue catalogue = editions::loadCatalogue(state.file.editionId);
     state.file = results::readEditionResults(path, catalogue.editions);
     if (!state.file.error.isEmpty()) {
         // A user's edition file that could not be read may be why the edition is unknown.
@@ -315,7 +315,7 @@ const editions::Edition *chosenEdition(const editions::Catalogue &catalogue, int
 // favourite, and every match without a result left empty.
 int runEditionActualResults(const QString &output, const QString &resultsPath, int id)
 {
-    const editions::Catalogue catalogue = editions::loadCatalogue();
+    const editions::Catalogue catalogue = editions::loadCatalogue(id);
     for (const QString &error : catalogue.errors)
         printError(error);
     const editions::Edition *edition = chosenEdition(catalogue, id);
@@ -381,7 +381,7 @@ int writePool(std::vector<scoring::PoolEntry> &pool, bool csv)
 // file records, or those of --actual (a file of the same edition).
 int runEditionScore(const CommandLine &command, int id)
 {
-    const editions::Catalogue catalogue = editions::loadCatalogue();
+    const editions::Catalogue catalogue = editions::loadCatalogue(id);
     for (const QString &error : catalogue.errors)
         printError(error);
     const auto known = std::find_if(catalogue.editions.begin(), catalogue.editions.end(),
@@ -570,7 +570,7 @@ const editions::Edition *chosenEdition(const editions::Catalogue &catalogue, int
 // An empty prediction file, made only where there is no file: a new file never replaces one.
 int runNewFile(const CommandLine &command)
 {
-    const editions::Catalogue catalogue = editions::loadCatalogue();
+    const editions::Catalogue catalogue = editions::loadCatalogue(command.edition);
     for (const QString &error : catalogue.errors)
         printError(error);
     const editions::Edition *edition = chosenEdition(catalogue, command.edition);

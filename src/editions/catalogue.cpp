@@ -3,6 +3,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "editions/edition.h"
+#include "editions/packed.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 #include <QDir>
 #include <QStandardPaths>
@@ -24,6 +28,17 @@ QStringList editionFiles(const QString &folder)
     return files;
 }
 
+// A built-in edition: its packed form when there is a good one, else its JSON file.
+ReadResult readBuiltIn(const QString &path)
+{
+    QFile packed(u":/editions/packed/"_s + QFileInfo(path).completeBaseName() + u".bin"_s);
+    if (packed.open(QIODevice::ReadOnly)) {
+        if (std::optional<Edition> edition = unpackEdition(packed.readAll()))
+            return {std::move(edition), {}};
+    }
+    return readEditionFile(path);
+}
+
 } // namespace
 
 QString userEditionsFolder()
@@ -41,7 +56,7 @@ Catalogue loadCatalogue(const QString &userFolder)
     Catalogue catalogue;
     // The built-in files are checked by the tests; were one ever bad, it is reported all the same.
     for (const QString &path : editionFiles(u":/editions"_s)) {
-        ReadResult read = readEditionFile(path);
+        ReadResult read = readBuiltIn(path);
         if (read.edition)
             catalogue.editions.append(std::move(*read.edition));
         else
@@ -71,6 +86,20 @@ Catalogue loadCatalogue(const QString &userFolder)
     std::stable_sort(catalogue.editions.begin(), catalogue.editions.end(),
                      [](const Edition &a, const Edition &b) { return a.id < b.id; });
     return catalogue;
+}
+
+Catalogue loadCatalogue(int id)
+{
+    if (id > 0) {
+        // A built-in edition is in the file named after its year; a user file cannot stand in for
+        // it, so no other file needs reading.
+        ReadResult read = QFileInfo::exists(u":/editions/%1.json"_s.arg(id))
+                              ? readBuiltIn(u":/editions/%1.json"_s.arg(id))
+                              : ReadResult();
+        if (read.edition && read.edition->id == id)
+            return {{std::move(*read.edition)}, {}};
+    }
+    return loadCatalogue();
 }
 
 } // namespace pronosto::editions

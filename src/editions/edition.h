@@ -188,6 +188,10 @@ struct Catalogue
 Catalogue loadCatalogue();
 // Same, with the user's folder given (tests).
 Catalogue loadCatalogue(const QString &userFolder);
+// For a command that needs one edition (`id`, a year): a built-in one alone, read from its own file
+// (the start of a command on a results file would otherwise pay for every edition); any other id,
+// 0 included, the whole catalogue.
+Catalogue loadCatalogue(int id);
 
 // The folder a user drops edition files into: the application data folder's "editions".
 QString userEditionsFolder();

@@ -947,7 +947,9 @@ void EditionForm::closeEvent(QCloseEvent *event)
 EditionForm *EditionForm::openFile(const QString &path, std::shared_ptr<Prompter> prompter, QWidget *parent,
                                    int language)
 {
-    const editions::Catalogue catalogue = editions::loadCatalogue();
+    // Which edition first: only its own file then needs reading.
+    const int id = results::readEditionResults(path, {}).editionId;
+    const editions::Catalogue catalogue = editions::loadCatalogue(id);
     const results::EditionFile file = results::readEditionResults(path, catalogue.editions);
     if (!file.error.isEmpty()) {
         prompter->showError(parent, file.error);

@@ -3,8 +3,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "editions/edition.h"
+#include "editions/packed.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -281,6 +283,24 @@ void TestEditions::shippedFilesPassTheCheck()
     QVERIFY2(read.edition, qPrintable(read.error));
     // The file is named after its edition, which is how a user finds it.
     QCOMPARE(QString::number(read.edition->id) + u".json"_s, QFileInfo(path).fileName());
+
+    // What the program reads of it is its packed form: every fact of the file, none other.
+    QFile packedFile(u":/editions/packed/%1.bin"_s.arg(read.edition->id));
+    QVERIFY(packedFile.open(QIODevice::ReadOnly));
+    const QByteArray packed = packedFile.readAll();
+    const std::optional<Edition> unpacked = unpackEdition(packed);
+    QVERIFY(unpacked);
+    QCOMPARE(packEdition(*unpacked), packEdition(*read.edition));
+    const Catalogue one = loadCatalogue(read.edition->id);
+    QVERIFY(one.errors.isEmpty());
+    QCOMPARE(one.editions.size(), 1);
+    QCOMPARE(packEdition(one.editions.constFirst()), packed);
+    // Bytes that are not all there, or of another layout, are no edition: the JSON is read instead.
+    QVERIFY(!unpackEdition(packed.first(packed.size() - 1)));
+    QVERIFY(!unpackEdition(packed + '\0'));
+    QByteArray otherLayout = packed;
+    otherLayout[7] = char(otherLayout[7] + 1);
+    QVERIFY(!unpackEdition(otherLayout));
 }
 
 void TestEditions::brokenFilesGetTheirError_data()
