@@ -13,32 +13,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Place
-{
-    Stage stage;
-    int match;
-    int side;
-};
-
-// Where the winner of each match of the 1/8, 1/4 and 1/2 finals goes.
-Place winnerPlace(Stage stage, int match)
-{
-    static constexpr Place Final8[8] = {{Stage::Final4, 2, 1}, {Stage::Final4, 1, 1}, {Stage::Final4, 4, 1},
-                                        {Stage::Final4, 3, 1}, {Stage::Final4, 2, 2}, {Stage::Final4, 1, 2},
-                                        {Stage::Final4, 4, 2}, {Stage::Final4, 3, 2}};
-    static constexpr Place Final4[4] = {{Stage::Final2, 2, 1}, {Stage::Final2, 1, 1}, {Stage::Final2, 1, 2},
-                                        {Stage::Final2, 2, 2}};
-    static constexpr Place Final2[2] = {{Stage::Final, 1, 1}, {Stage::Final, 1, 2}};
-    switch (stage) {
-    case Stage::Final8:
-        return Final8[match - 1];
-    case Stage::Final4:
-        return Final4[match - 1];
-    default:
-        return Final2[match - 1];
-    }
-}
-
 QStringView significant(const QString &digits)
 {
     qsizetype k = 0;
@@ -70,7 +44,7 @@ int compareWholeNumbers(const QString &a, const QString &b)
 
 KnockoutSide knockoutWinnerPlace(Stage stage, int match)
 {
-    const Place p = winnerPlace(stage, match);
+    const teams::NextPlace p = teams::winnerPlace(stage, match);
     return {p.stage, p.match, p.side};
 }
 
@@ -116,7 +90,7 @@ void Tournament::redecide(Stage stage, int match)
         return;
     }
     const MatchSlots m = matchSlots(stage, match);
-    const Place next = winnerPlace(stage, match);
+    const teams::NextPlace next = teams::winnerPlace(stage, match);
     UpdateKnockoutMatch(m, slot::knockoutScore(next.stage, next.match, next.side),
                         slot::knockoutName(next.stage, next.match, next.side));
     if (stage == Stage::Final2)

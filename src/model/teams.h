@@ -12,7 +12,9 @@
 
 namespace pronosto {
 
-// Team indexes 1..32 follow the alphabetical order of the English names; 0 is "no team".
+// The 2002 tournament's teams, groups, fixtures and bracket, as its edition file (built in) gives
+// them. Team indexes 1..32 follow the edition's list of teams (the alphabetical order of the
+// English names); 0 is "no team".
 // Per-team tables are indexed by the team index, so slot 0 of them is unused.
 using TeamTable = std::array<QString, TeamCount + 1>;
 
@@ -36,6 +38,15 @@ struct SeedPlace
 };
 SeedPlace seedWinner(int group);
 SeedPlace seedRunnerUp(int group);
+
+// Where the winner of a match of the 1/8, 1/4 or 1/2 finals plays next: stage, match and side.
+struct NextPlace
+{
+    Stage stage = Stage::Final8;
+    int match = 0;
+    int side = 0;
+};
+NextPlace winnerPlace(Stage stage, int match);
 
 // Team of a 1/8-final name slot before its group was first computed, and its English name.
 int initialFinal8Team(int match, int side);

@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The 2002 edition file against the program's own tables of 2002: the file must describe the
-// tournament the program plays today, fact for fact.
+// tournament the program has always played, fact for fact, and the model must play what it says.
 
 #include "editions/edition.h"
 #include "lang/kickoff.h"
@@ -39,6 +39,38 @@ QString englishName(const Edition &e, const QString &id)
 {
     const editions::Team *team = e.team(id);
     return team ? team->name.en : u"(no team %1)"_s.arg(id);
+}
+
+// The program's 2002 tables as they stood before the model read them from the edition file, in
+// team indexes (1 Argentina ... 32 USA, lang::TeamNameTable's order): the file must keep giving them.
+constexpr int Listing[GroupCount][PlacesPerGroup] = {
+    {11, 8, 23, 31}, {18, 24, 25, 27}, {3, 5, 6, 30}, {19, 20, 26, 32},
+    {4, 12, 13, 22}, {1, 10, 17, 28}, {7, 9, 14, 16}, {2, 15, 21, 29},
+};
+constexpr int Fixtures[GroupCount][GroupMatchCount][2] = {
+    {{11, 23}, {31, 8}, {8, 23}, {11, 31}, {8, 11}, {23, 31}},    // A
+    {{18, 25}, {27, 24}, {27, 18}, {25, 24}, {25, 27}, {24, 18}}, // B
+    {{3, 30}, {5, 6}, {3, 5}, {6, 30}, {6, 3}, {30, 5}},          // C
+    {{26, 19}, {32, 20}, {26, 32}, {20, 19}, {20, 26}, {19, 32}}, // D
+    {{13, 4}, {12, 22}, {12, 13}, {4, 22}, {22, 13}, {4, 12}},    // E
+    {{1, 17}, {10, 28}, {28, 17}, {1, 10}, {28, 1}, {17, 10}},    // F
+    {{7, 16}, {14, 9}, {14, 7}, {16, 9}, {16, 14}, {9, 7}},       // G
+    {{15, 2}, {21, 29}, {21, 15}, {29, 2}, {29, 15}, {2, 21}},    // H
+};
+// Winner and runner-up places in the 1/8 finals, as (match, side).
+constexpr teams::SeedPlace Winners[GroupCount] = {{2, 1}, {4, 1}, {6, 1}, {8, 1}, {1, 1}, {3, 1}, {5, 1}, {7, 1}};
+constexpr teams::SeedPlace RunnersUp[GroupCount] = {{3, 2}, {1, 2}, {7, 2}, {5, 2}, {4, 2}, {2, 2}, {8, 2}, {6, 2}};
+// Where each winner of the 1/8, 1/4 and 1/2 finals plays next.
+constexpr teams::NextPlace Next[] = {
+    {Stage::Final4, 2, 1}, {Stage::Final4, 1, 1}, {Stage::Final4, 4, 1}, {Stage::Final4, 3, 1},
+    {Stage::Final4, 2, 2}, {Stage::Final4, 1, 2}, {Stage::Final4, 4, 2}, {Stage::Final4, 3, 2},
+    {Stage::Final2, 2, 1}, {Stage::Final2, 1, 1}, {Stage::Final2, 1, 2}, {Stage::Final2, 2, 2},
+    {Stage::Final, 1, 1},  {Stage::Final, 1, 2},
+};
+
+QString tableName(int team)
+{
+    return lang::TeamNameTable[static_cast<size_t>(team - 1)].en.toString();
 }
 
 // "Seúl (Corea)" -> "Seúl": the program's city names carry the host country after them.
@@ -87,9 +119,14 @@ void TestEdition2002::groupsInListingOrder()
         for (const QString &id : e.groups[group].teams)
             names << englishName(e, id);
         QStringList expected;
-        for (int team : teams::listing(group))
-            expected << teams::englishName(team);
+        for (int team : Listing[group])
+            expected << tableName(team);
         QCOMPARE(names, expected);
+        // The model plays what the file says.
+        for (int place = 0; place < PlacesPerGroup; ++place) {
+            QCOMPARE(teams::listing(group)[size_t(place)], Listing[group][place]);
+            QCOMPARE(teams::englishName(Listing[group][place]), tableName(Listing[group][place]));
+        }
     }
 }
 
@@ -107,8 +144,10 @@ void TestEdition2002::fixturesInTheOrderOfPlay()
         const int group = (row - 1) / GroupMatchCount;
         const int match = (row - 1) % GroupMatchCount + 1;
         QCOMPARE(m.group, groupLetter(group));
-        for (int side = 1; side <= 2; ++side)
-            QCOMPARE(englishName(e, m.sides[side - 1].team), teams::englishName(teams::fixtureTeam(group, match, side)));
+        for (int side = 1; side <= 2; ++side) {
+            QCOMPARE(englishName(e, m.sides[side - 1].team), tableName(Fixtures[group][match - 1][side - 1]));
+            QCOMPARE(teams::fixtureTeam(group, match, side), Fixtures[group][match - 1][side - 1]);
+        }
     }
 }
 
@@ -174,11 +213,25 @@ void TestEdition2002::bracket()
     }
     // The 1/8 finals seeded as the group tables write them: the winner of a group on side 1.
     for (int group = 0; group < GroupCount; ++group) {
-        const teams::SeedPlace winner = teams::seedWinner(group);
-        const teams::SeedPlace runnerUp = teams::seedRunnerUp(group);
+        const teams::SeedPlace winner = Winners[group];
+        const teams::SeedPlace runnerUp = RunnersUp[group];
         QCOMPARE(e.matches[GroupRows + winner.match - 1].sides[winner.side - 1].text, u"1"_s + groupLetter(group));
         QCOMPARE(e.matches[GroupRows + runnerUp.match - 1].sides[runnerUp.side - 1].text,
                  u"2"_s + groupLetter(group));
+        QCOMPARE(teams::seedWinner(group).match, winner.match);
+        QCOMPARE(teams::seedWinner(group).side, winner.side);
+        QCOMPARE(teams::seedRunnerUp(group).match, runnerUp.match);
+        QCOMPARE(teams::seedRunnerUp(group).side, runnerUp.side);
+    }
+    // The tree the model plays, from the file.
+    int k = 0;
+    for (const Stage stage : {Stage::Final8, Stage::Final4, Stage::Final2}) {
+        for (int match = 1; match <= matchCount(stage); ++match, ++k) {
+            const teams::NextPlace next = teams::winnerPlace(stage, match);
+            QCOMPARE(int(next.stage), int(Next[k].stage));
+            QCOMPARE(next.match, Next[k].match);
+            QCOMPARE(next.side, Next[k].side);
+        }
     }
     QVERIFY(e.stage(e.matches[62].stage)->thirdPlace);
     // The program's ranking: no fair play, no ranking, no lots; teams still level keep their order.
