@@ -39,6 +39,8 @@ void EditionReportPrinter::print(QWidget *parent, int language, const QString &t
         m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         m_printer->setPageLayout(reportPageLayout());
     }
+    // Named before the dialog: its PDF file is then offered under the report's title.
+    m_printer->setDocName(title);
     PrintChoice last = m_last.value_or(PrintChoice());
     last.language = lang::languageColumn(language);
     const std::optional<PrintChoice> choice = m_prompter->choosePrinter(parent, *m_printer, last);

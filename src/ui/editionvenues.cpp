@@ -226,7 +226,11 @@ TEditionVenueForm::TEditionVenueForm(const EditionTournament &tournament, int la
     layout->addWidget(matchesCaption);
     layout->addWidget(m_matches, 1);
     layout->addLayout(buttons);
-    resize(660, 720);
+    // Room for the most matches a stadium holds in a 48-team edition without scrolling.
+    constexpr int ShownRows = 10;
+    m_matches->setMinimumHeight(m_matches->header()->sizeHint().height()
+                                + ShownRows * (m_matches->fontMetrics().height() + 4) + 2 * m_matches->frameWidth());
+    resize(sizeHint().expandedTo(QSize(760, 0)));
 }
 
 void TEditionVenueForm::showVenue(int venue)
@@ -290,8 +294,11 @@ void TEditionVenueForm::showVenue(int venue)
                 + outputs::editionSideText(m_tournament, number, 2, m_language),
             score};
         auto *item = new QTreeWidgetItem(m_matches);
-        for (int c = 0; c < int(cells.size()); ++c)
+        for (int c = 0; c < int(cells.size()); ++c) {
             item->setText(c, outputs::printableText(cells[c]));
+            // A cell too narrow for its text still tells it whole.
+            item->setToolTip(c, item->text(c));
+        }
         item->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
         item->setData(0, Qt::UserRole, number);
     }

@@ -21,6 +21,9 @@
 
 #include <QAction>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QMenu>
 #include <QPrinter>
@@ -131,6 +134,7 @@ private Q_SLOTS:
     void federationLinksOpenThroughTheDesktop();
     void onlyWebAddressesAreOpened_data();
     void onlyWebAddressesAreOpened();
+    void anEditionFileWithAnotherAddressIsRefused();
 
 private:
     // A window on a results file of `edition` holding `boxes`.
@@ -437,6 +441,20 @@ void TestUiEditionVenues::onlyWebAddressesAreOpened()
     QFETCH(QString, address);
     QFETCH(bool, opened);
     QCOMPARE(editions::isWebAddress(address), opened);
+}
+
+void TestUiEditionVenues::anEditionFileWithAnotherAddressIsRefused()
+{
+    // The same rule when a user's edition file is read: the file is reported, not taken.
+    QJsonObject root = QJsonDocument::fromJson(readAll(u":/editions/2026.json"_s)).object();
+    QJsonArray teams = root.value(u"teams"_s).toArray();
+    QJsonObject mexico = teams[0].toObject();
+    mexico.insert(u"federation"_s, u"https://www.fifa.com@attacker.example/"_s);
+    teams[0] = mexico;
+    root.insert(u"teams"_s, teams);
+    const editions::ReadResult read = editions::parseEdition(QJsonDocument(root).toJson(), u"2026.json"_s);
+    QVERIFY(!read.edition);
+    QCOMPARE(read.error, u"2026.json: teams[0].federation: should be a web address (http:// or https://)"_s);
 }
 
 QTEST_MAIN(TestUiEditionVenues)
