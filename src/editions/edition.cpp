@@ -4,6 +4,8 @@
 
 #include "editions/edition.h"
 
+#include "editions/webaddress.h"
+
 #include <QFile>
 #include <QHash>
 #include <QJsonArray>
@@ -451,8 +453,7 @@ private:
                 return false;
             if (e->team(t.id))
                 return fail(join(where, u"id"_s), u"team %1 is given twice"_s.arg(quoted(t.id)));
-            if (!t.federation.isEmpty() && !t.federation.startsWith(u"https://"_s)
-                && !t.federation.startsWith(u"http://"_s))
+            if (!t.federation.isEmpty() && !isWebAddress(t.federation))
                 return fail(join(where, u"federation"_s), u"should be a web address (http:// or https://)"_s);
             e->teams.append(t);
         }

@@ -14,6 +14,10 @@
 #include "scoring/editionscoring.h"
 #include "lang/needstexts.h"
 #include "ui/needsform.h"
+#include "ui/editionlinks.h"
+#include "ui/editionprint.h"
+#include "ui/editionvenues.h"
+#include "lang/editionvenuetexts.h"
 #include "ui/prompter.h"
 #include "ui/scoreedit.h"
 
@@ -54,32 +58,6 @@ using namespace Qt::StringLiterals;
 using editions::Side;
 
 namespace {
-
-// The report's lines on A4 pages in a fixed-pitch font, the title on every page.
-QByteArray reportPdf(const QString &title, const QStringList &lines)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-    writer.setTitle(title);
-    QPainter painter(&writer);
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPointSizeF(8);
-    painter.setFont(font);
-    const QFontMetrics metrics(font, &writer);
-    const int lineHeight = metrics.lineSpacing();
-    const int perPage = std::max(1, writer.height() / lineHeight);
-    for (qsizetype k = 0; k < lines.size(); ++k) {
-        if (k > 0 && k % perPage == 0)
-            writer.newPage();
-        painter.drawText(0, int(k % perPage) * lineHeight + metrics.ascent(), lines[k]);
-    }
-    painter.end();
-    return bytes;
-}
 
 constexpr int BoxWidth = 26;
 // Narrow enough for three columns of groups beside the tree on a 1920-pixel screen; a longer name
@@ -146,6 +124,11 @@ EditionForm::EditionForm(const QString &path, const results::EditionFile &file, 
 }
 
 EditionForm::~EditionForm() = default;
+
+void EditionForm::setPrinterFactory(std::function<std::unique_ptr<QPrinter>(const PrintChoice &)> factory)
+{
+    m_printing->setPrinterFactory(std::move(factory));
+}
 
 bool EditionForm::isModified() const
 {
@@ -218,6 +201,21 @@ void EditionForm::buildMenus()
     scoreIt->setEnabled(scoring::hasRealResults(m_tournament->edition()));
     fillIn->setEnabled(std::any_of(m_tournament->edition().matches.begin(), m_tournament->edition().matches.end(),
                                    [](const editions::Match &m) { return m.result.has_value(); }));
+    const auto exportReportText = [this] {
+        exportTo(text(lang::EditionReportDialogTitle, m_preferences.language),
+                 text(lang::EditionReportDialogFilter, m_preferences.language), u".txt"_s, [this] {
+                     // The bytes the command line writes.
+                     return outputs::ReportBytes(outputs::EditionReportLines(*m_tournament, m_preferences.language));
+                 });
+    };
+    // Printing's text-file box saves the report as the export does.
+    m_printing = std::make_unique<EditionReportPrinter>(m_prompter);
+    addAction(file, u"EditionPrint"_s, lang::EditionPrintText, [this, exportReportText] {
+        m_printing->print(this, m_preferences.language,
+                          outputs::EditionReportTitle(m_tournament->edition(), m_preferences.language),
+                          [this] { return outputs::EditionReportLines(*m_tournament, m_preferences.language); },
+                          exportReportText);
+    })->setShortcut(QKeySequence::Print);
     QMenu *exports = file->addMenu(QString());
     exports->setObjectName(u"EditionExportMenu"_s);
     m_textMenus.emplace_back(exports, &lang::EditionExportText);
@@ -228,18 +226,13 @@ void EditionForm::buildMenus()
                                                  QDateTime::currentDateTimeUtc());
         });
     });
-    addAction(exports, u"EditionExportReport"_s, lang::EditionExportReportText, [this] {
-        exportTo(text(lang::EditionReportDialogTitle, m_preferences.language),
-                 text(lang::EditionReportDialogFilter, m_preferences.language), u".txt"_s, [this] {
-                     // The bytes the command line writes.
-                     return outputs::ReportBytes(outputs::EditionReportLines(*m_tournament, m_preferences.language));
-                 });
-    });
+    addAction(exports, u"EditionExportReport"_s, lang::EditionExportReportText, exportReportText);
     addAction(exports, u"EditionExportPdf"_s, lang::EditionExportPdfText, [this] {
         const int c = column(m_preferences.language);
         exportTo(lang::PdfDialog.title.text(c), lang::PdfDialog.filter.text(c), u".pdf"_s, [this] {
-            return reportPdf(outputs::EditionReportTitle(m_tournament->edition(), m_preferences.language),
-                             outputs::EditionReportLines(*m_tournament, m_preferences.language));
+            QString error;
+            return editionReportPdf(outputs::EditionReportTitle(m_tournament->edition(), m_preferences.language),
+                                    outputs::EditionReportLines(*m_tournament, m_preferences.language), &error);
         });
     });
     addAction(exports, u"EditionExportPicture"_s, lang::EditionExportPictureText, [this] {
@@ -273,6 +266,12 @@ void EditionForm::buildMenus()
     needs->setObjectName(u"EditionNeeds"_s);
     m_textActions.emplace_back(needs, &lang::NeedsCaptionTable[0].caption);
     connect(needs, &QAction::triggered, this, [this] { showNeeds(0); });
+    view->addSeparator();
+    const auto windowLanguage = [this] { return m_preferences.language; };
+    m_textMenus.emplace_back(addEditionVenuesMenu(view, this, *m_tournament, windowLanguage, m_prompter),
+                             &lang::EditionVenuesMenuText);
+    m_textMenus.emplace_back(addEditionLinksMenu(view, this, *m_tournament, windowLanguage, m_prompter),
+                             &lang::EditionLinksMenuText);
 
     QMenu *language = menuBar()->addMenu(QString());
     language->setObjectName(u"EditionLanguageMenu"_s);

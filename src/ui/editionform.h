@@ -17,12 +17,15 @@
 class QBoxLayout;
 class QGridLayout;
 class QLabel;
+class QPrinter;
 class QScrollArea;
 
 namespace pronosto::ui {
 
+class EditionReportPrinter;
 class Prompter;
 class ScoreEdit;
+struct PrintChoice;
 
 // The window of an edition other than 2002, built from the edition's file: a panel per group with
 // its matches and table, the third-placed teams where some go through, and the knockout tree read
@@ -43,6 +46,8 @@ public:
     bool isReadOnly() const { return m_readOnly; }
     int language() const { return m_preferences.language; }
     void setLanguage(int language);
+    // Makes the printer for the print dialog's choice (tests print to a file); empty: the dialog's.
+    void setPrinterFactory(std::function<std::unique_ptr<QPrinter>(const PrintChoice &)> factory);
 
     // Save, as the menu does: asks where the file is held elsewhere or changed on disk.
     bool save();
@@ -140,6 +145,7 @@ private:
     QAction *m_redoAction = nullptr;
     std::vector<std::pair<QAction *, const void *>> m_textActions; // action, its Trilingual
     std::vector<std::pair<QMenu *, const void *>> m_textMenus;
+    std::unique_ptr<EditionReportPrinter> m_printing;
 };
 
 } // namespace pronosto::ui

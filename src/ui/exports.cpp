@@ -35,7 +35,8 @@ void renderWithoutButtons(QWidget &widget, QPainter &painter, const QPoint &at)
 
 } // namespace
 
-QByteArray ReportPdf(const QStringList &lines, const QFont &font, const QString &title, QString *error)
+QByteArray ReportPdf(const QStringList &lines, const QFont &font, const QString &title, QString *error,
+                     const QString &runningTitle)
 {
     QByteArray bytes;
     {
@@ -45,7 +46,7 @@ QByteArray ReportPdf(const QStringList &lines, const QFont &font, const QString 
         writer.setTitle(title);
         writer.setCreator(u"Pronosto"_s);
         writer.setPageLayout(reportPageLayout());
-        if (!printLines(writer, u"PDF"_s, lines, font, error))
+        if (!printLines(writer, u"PDF"_s, lines, font, error, runningTitle))
             return {};
     }
     return bytes;

@@ -17,8 +17,10 @@ namespace pronosto::ui {
 
 // The report as a PDF document: its lines and pages as printing lays them out (printLines), on the
 // paper of the user's locale (Letter where it is the custom, A4 elsewhere), in `font`, which the
-// document embeds. Empty, with a message, when it cannot be drawn.
-QByteArray ReportPdf(const QStringList &lines, const QFont &font, const QString &title, QString *error);
+// document embeds. Empty, with a message, when it cannot be drawn. A `runningTitle` heads every page
+// after the first, as on paper (printLines).
+QByteArray ReportPdf(const QStringList &lines, const QFont &font, const QString &title, QString *error,
+                     const QString &runningTitle = QString());
 
 // The picture's usual scale: sharp on a screen of high density and in print.
 inline constexpr qreal DefaultPictureScale = 2;

@@ -69,9 +69,13 @@ QPageLayout reportPageLayout()
 
 namespace {
 
+// The lines the running title takes at the head of every page but the first: itself and a blank.
+constexpr int RunningTitleLines = 2;
+
 // The report's lines cut to the page: a line wider than the page goes on over the next lines, a
-// full page starts the next one.
-QList<QStringList> layOutPages(QPagedPaintDevice &device, const QStringList &lines, const QFont &printed)
+// full page starts the next one (below the running title, when there is one).
+QList<QStringList> layOutPages(QPagedPaintDevice &device, const QStringList &lines, const QFont &printed,
+                               const QString &runningTitle)
 {
     const QFontMetrics fm(printed, &device);
     const int width = device.width();
@@ -88,7 +92,7 @@ QList<QStringList> layOutPages(QPagedPaintDevice &device, const QStringList &lin
                 --fits;
             if (y > 0 && y + lineSpacing > height) {
                 pages.append(QStringList());
-                y = 0;
+                y = runningTitle.isEmpty() ? 0 : RunningTitleLines * lineSpacing;
             }
             pages.last().append(rest.left(fits));
             y += lineSpacing;
@@ -98,9 +102,11 @@ QList<QStringList> layOutPages(QPagedPaintDevice &device, const QStringList &lin
     return pages;
 }
 
-// Paints the pages in `sequence` (numbers from 1), one sheet each.
+// Paints the pages in `sequence` (numbers from 1), one sheet each. A page after the first starts
+// with the running title, and its number of the whole at the right ("2/5"): a loose sheet still says
+// what it belongs to and where.
 bool paintPages(QPagedPaintDevice &device, const QString &deviceName, const QList<QStringList> &pages,
-                const QList<int> &sequence, const QFont &printed, QString *error)
+                const QList<int> &sequence, const QFont &printed, const QString &runningTitle, QString *error)
 {
     QPainter painter;
     if (!painter.begin(&device)) {
@@ -116,6 +122,15 @@ bool paintPages(QPagedPaintDevice &device, const QString &deviceName, const QLis
             return false;
         }
         int top = 0;
+        if (!runningTitle.isEmpty() && sequence[i] > 1) {
+            const QString number = u"%1/%2"_s.arg(sequence[i]).arg(pages.size());
+            const int numberWidth = fm.horizontalAdvance(number);
+            const QString title =
+                fm.elidedText(runningTitle, Qt::ElideRight, device.width() - numberWidth - fm.horizontalAdvance(u' '));
+            painter.drawText(0, fm.ascent(), title);
+            painter.drawText(device.width() - numberWidth, fm.ascent(), number);
+            top = RunningTitleLines * fm.lineSpacing();
+        }
         for (const QString &piece : std::as_const(pages[sequence[i] - 1])) {
             painter.drawText(0, top + fm.ascent(), piece);
             top += fm.lineSpacing();
@@ -131,21 +146,22 @@ bool paintPages(QPagedPaintDevice &device, const QString &deviceName, const QLis
 } // namespace
 
 bool printLines(QPagedPaintDevice &device, const QString &deviceName, const QStringList &lines, const QFont &font,
-                QString *error)
+                QString *error, const QString &runningTitle)
 {
     const QFont printed(font, &device);
-    const QList<QStringList> pages = layOutPages(device, lines, printed);
+    const QList<QStringList> pages = layOutPages(device, lines, printed, runningTitle);
     QList<int> all;
     for (int page = 1; page <= pages.size(); ++page)
         all.append(page);
-    return paintPages(device, deviceName, pages, all, printed, error);
+    return paintPages(device, deviceName, pages, all, printed, runningTitle, error);
 }
 
-bool printLines(QPrinter &printer, const QStringList &lines, const QFont &font, QString *error)
+bool printLines(QPrinter &printer, const QStringList &lines, const QFont &font, QString *error,
+                const QString &runningTitle)
 {
     const QString name = printer.printerName().isEmpty() ? printer.outputFileName() : printer.printerName();
     const QFont printed(font, &printer);
-    const QList<QStringList> pages = layOutPages(printer, lines, printed);
+    const QList<QStringList> pages = layOutPages(printer, lines, printed, runningTitle);
 
     QList<int> chosen;
     const QPageRanges ranges = printer.pageRanges();
@@ -170,7 +186,7 @@ bool printLines(QPrinter &printer, const QStringList &lines, const QFont &font, 
             for (int c = 0; c < copies; ++c)
                 sequence << page;
     }
-    return paintPages(printer, name, pages, sequence, printed, error);
+    return paintPages(printer, name, pages, sequence, printed, runningTitle, error);
 }
 
 } // namespace pronosto::ui

@@ -42,12 +42,13 @@ QPageLayout reportPageLayout();
 // Prints lines one under the other from the top of the printable area in `font` (fixed-pitch),
 // continuing a line that is wider than the page on the next line and starting a new page when
 // the page is full. False, with a message naming `deviceName`, when the job cannot start or a
-// page cannot be added.
+// page cannot be added. A `runningTitle` heads every page after the first, with the page's number.
 bool printLines(QPagedPaintDevice &device, const QString &deviceName, const QStringList &lines, const QFont &font,
-                QString *error);
+                QString *error, const QString &runningTitle = QString());
 // The same on a printer, named by its name (or its output file). Honours the printer's page range,
 // page order and copies (those the printer does not make itself); false, with a message, also when
 // the range holds none of the report's pages.
-bool printLines(QPrinter &printer, const QStringList &lines, const QFont &font, QString *error);
+bool printLines(QPrinter &printer, const QStringList &lines, const QFont &font, QString *error,
+                const QString &runningTitle = QString());
 
 } // namespace pronosto::ui

@@ -56,8 +56,10 @@ constexpr int CaptionPixels = 13;
 constexpr int PlateTop = 203;
 constexpr int PlateLine = 2; // the band's golden edge
 
-QPixmap withCaption(const QPixmap &photo, const QString &stadium, const QString &place, const QPixmap &flag,
-                    const QFont &base)
+} // namespace
+
+QPixmap venuePictureWithCaption(const QPixmap &photo, const QString &stadium, const QString &place,
+                                const QPixmap &flag, const QFont &base)
 {
     QPixmap captioned = photo;
     QPainter painter(&captioned);
@@ -86,6 +88,8 @@ QPixmap withCaption(const QPixmap &photo, const QString &stadium, const QString 
     painter.drawText(second.adjusted(flagWidth, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, place);
     return captioned;
 }
+
+namespace {
 
 // Room left beside the text of a panel, so an address never touches the sunken frame.
 constexpr int AddressPadding = 4;
@@ -174,8 +178,8 @@ TStadiumForm::TStadiumForm(const StadiumTexts &texts, QWidget *parent)
             if (stadium.endsWith(u", "_s))
                 stadium.chop(2);
             const QString place = texts.places.value(QString::fromLatin1(venue.menuItem));
-            image->setPixmap(withCaption(photo, stadium, place,
-                                         flags[venue.country == venues::KoreaCountry ? 0 : 1], font()));
+            image->setPixmap(venuePictureWithCaption(photo, stadium, place,
+                                                     flags[venue.country == venues::KoreaCountry ? 0 : 1], font()));
             image->setAccessibleName(stadium + u", "_s + place);
         }
         image->hide();

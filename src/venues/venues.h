@@ -13,7 +13,9 @@ namespace pronosto::lang {
 struct LanguageTexts;
 }
 
+class QFont;
 class QLabel;
+class QPixmap;
 class QPushButton;
 class QFrame;
 
@@ -33,6 +35,11 @@ struct StadiumTexts
     QString next;
     QHash<QString, QString> places; // by venue menu item: the city and its country ("Pusan (Corea)")
 };
+
+// A venue's picture with its name plate written in: the pictures end in the band of a plate, left
+// blank, on which the stadium's name goes, then the host's flag (when not null) and the place.
+QPixmap venuePictureWithCaption(const QPixmap &photo, const QString &stadium, const QString &place,
+                                const QPixmap &flag, const QFont &base);
 
 // The viewer's texts out of the applied language's tables (lang::Translator::texts()).
 StadiumTexts stadiumTexts(const lang::LanguageTexts &texts);
