@@ -21,6 +21,7 @@ class QScrollArea;
 
 namespace pronosto::ui {
 
+class EditionScoringPart;
 class Prompter;
 class ScoreEdit;
 
@@ -76,6 +77,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    friend class EditionScoringPart; // the comparison colours and explains the match widgets
+
     struct MatchWidgets
     {
         QWidget *frame = nullptr;
@@ -140,6 +143,8 @@ private:
     QAction *m_redoAction = nullptr;
     std::vector<std::pair<QAction *, const void *>> m_textActions; // action, its Trilingual
     std::vector<std::pair<QMenu *, const void *>> m_textMenus;
+    // The comparison with the real results, the scoring scheme and pools (editionscoringpart.h).
+    EditionScoringPart *m_scoring = nullptr;
 };
 
 } // namespace pronosto::ui
