@@ -118,12 +118,11 @@ EditionScoreCard scoreEdition(const EditionFacts &prediction, const EditionFacts
     result.grades.assign(matches, Grade::NotCompared);
     result.matchPoints.assign(matches, 0);
     const ScoringScheme &base = scheme.base;
-    const int bestOfMatch = std::max({base.Exact, base.GoalDifference, base.Outcome});
+    card.maximum = maximumPoints(actual, scheme, stages);
     for (size_t i = 0; i < matches; ++i) {
         const MatchFacts &a = actual.matches[i];
         if (!a.entered())
             continue;
-        card.maximum += bestOfMatch;
         // A prediction of another edition has other matches: nothing of it compares.
         if (i >= prediction.matches.size())
             continue;
@@ -135,7 +134,6 @@ EditionScoreCard scoreEdition(const EditionFacts &prediction, const EditionFacts
     for (size_t s = 0; s < stages.size() && s < actual.reached.size(); ++s) {
         const std::vector<int> &really = actual.reached[s];
         const int points = stagePoints(scheme, stages[s]);
-        card.maximum += points * int(really.size());
         if (s >= prediction.reached.size())
             continue;
         const std::vector<int> &placed = prediction.reached[s];
@@ -154,13 +152,104 @@ EditionScoreCard scoreEdition(const EditionFacts &prediction, const EditionFacts
         result.reachedPoints[s] = points * both;
         card.teamsReached += result.reachedPoints[s];
     }
-    if (actual.champion != 0) {
-        card.maximum += base.Champion;
-        if (prediction.champion == actual.champion)
-            card.teamsReached += base.Champion;
-    }
+    if (actual.champion != 0 && prediction.champion == actual.champion)
+        card.teamsReached += base.Champion;
     card.points += card.teamsReached;
     return result;
+}
+
+int maximumPoints(const EditionFacts &actual, const EditionScheme &scheme, const std::vector<ReachedStage> &stages)
+{
+    const ScoringScheme &base = scheme.base;
+    const int bestOfMatch = std::max({base.Exact, base.GoalDifference, base.Outcome});
+    int maximum = 0;
+    for (const MatchFacts &a : actual.matches) {
+        if (a.entered())
+            maximum += bestOfMatch;
+    }
+    for (size_t s = 0; s < stages.size() && s < actual.reached.size(); ++s)
+        maximum += stagePoints(scheme, stages[s]) * int(actual.reached[s].size());
+    if (actual.champion != 0)
+        maximum += base.Champion;
+    return maximum;
+}
+
+namespace {
+
+// The key that pays for a stage, by its distance from the final (stagePoints).
+QString stageKey(int fromFinal)
+{
+    switch (fromFinal) {
+    case 0: return u"FinalTeam"_s;
+    case 1: return u"Final2Team"_s;
+    case 2: return u"Final4Team"_s;
+    case 3: return u"Final8Team"_s;
+    default: return Round32TeamKey.toString();
+    }
+}
+
+bool paysForRound32(const editions::Edition &edition)
+{
+    const std::vector<ReachedStage> stages = reachedStages(edition);
+    return std::any_of(stages.begin(), stages.end(), [](const ReachedStage &s) { return s.fromFinal > 3; });
+}
+
+} // namespace
+
+std::vector<SchemeRow> schemeRows(const editions::Edition &edition)
+{
+    std::vector<SchemeRow> rows = {{u"Exact"_s, {}}, {u"GoalDifference"_s, {}}, {u"Outcome"_s, {}}};
+    for (const ReachedStage &stage : reachedStages(edition)) {
+        const QString key = stageKey(stage.fromFinal);
+        if (rows.back().key == key)
+            rows.back().stages.push_back(stage.stage);
+        else
+            rows.push_back({key, {stage.stage}});
+    }
+    rows.push_back({u"Champion"_s, {}});
+    return rows;
+}
+
+int schemeValue(const EditionScheme &scheme, QStringView key)
+{
+    if (key == Round32TeamKey)
+        return scheme.Round32Team;
+    for (const ScoringKey &k : ScoringKeys) {
+        if (k.name == key)
+            return scheme.base.*k.field;
+    }
+    return 0;
+}
+
+void setSchemeValue(EditionScheme &scheme, QStringView key, int value)
+{
+    if (key == Round32TeamKey) {
+        scheme.Round32Team = value;
+        return;
+    }
+    for (const ScoringKey &k : ScoringKeys) {
+        if (k.name == key)
+            scheme.base.*k.field = value;
+    }
+}
+
+QByteArray withEditionScheme(const QByteArray &content, const editions::Edition &edition, const EditionScheme &scheme)
+{
+    IniDocument ini;
+    ini.load(content);
+    ini.eraseSection(ResultsFile::ScoringSection);
+    const bool round32 = paysForRound32(edition);
+    const EditionScheme defaults;
+    bool isDefault = scheme.base == defaults.base;
+    if (round32)
+        isDefault = isDefault && scheme.Round32Team == defaults.Round32Team;
+    if (isDefault)
+        return ini.toBytes();
+    for (const ScoringKey &key : ScoringKeys)
+        ini.setValue(ResultsFile::ScoringSection, key.name.toString(), QString::number(scheme.base.*key.field));
+    if (round32)
+        ini.setValue(ResultsFile::ScoringSection, Round32TeamKey.toString(), QString::number(scheme.Round32Team));
+    return ini.toBytes();
 }
 
 EditionScheme readEditionScheme(const IniDocument &ini, std::vector<std::pair<QString, QString>> *bad)

@@ -81,6 +81,30 @@ struct EditionScoreCard
 EditionScoreCard scoreEdition(const EditionFacts &prediction, const EditionFacts &actual,
                               const EditionScheme &scheme, const std::vector<ReachedStage> &stages);
 
+// The most points a prediction can earn against these real results under the scheme: for every
+// match with a real result the best a match earns, for every team really placed in a stage the
+// stage's points, and the champion's once there is one. scoreEdition's maximum.
+int maximumPoints(const EditionFacts &actual, const EditionScheme &scheme, const std::vector<ReachedStage> &stages);
+
+// The keys of the scheme that count for an edition, in the order the scoring dialog shows them:
+// the three per match, one per kind of stage reached in the order of play (Round32Team where the
+// edition has stages before the round of 16, for all of them), then Champion. `stages` holds the
+// ids of the stages a key pays for, none for the others.
+struct SchemeRow
+{
+    QString key;
+    std::vector<QString> stages;
+};
+std::vector<SchemeRow> schemeRows(const editions::Edition &edition);
+// A key's value in a scheme (2002's keys and Round32Team); an unknown key reads 0 and sets nothing.
+int schemeValue(const EditionScheme &scheme, QStringView key);
+void setSchemeValue(EditionScheme &scheme, QStringView key, int value);
+
+// An edition's results file with its SCORING section replaced by `scheme`, as readEditionScheme
+// reads it back: 2002's eight keys, and Round32Team where the edition has a stage it pays for.
+// The section is left out where all of them hold their defaults, which a missing section reads as.
+QByteArray withEditionScheme(const QByteArray &content, const editions::Edition &edition, const EditionScheme &scheme);
+
 // The scheme an edition's file keeps in its SCORING section: 2002's keys and Round32Team, a key
 // that is missing taking its default; a value that is not a whole number from 0 to MaxSchemePoints
 // is named in `bad` (key, value) and keeps the default.

@@ -13,6 +13,7 @@
 #include "persistence/resultsfile.h"
 #include "scoring/editionscoring.h"
 #include "lang/needstexts.h"
+#include "ui/editionscoringpart.h"
 #include "ui/needsform.h"
 #include "ui/editionlinks.h"
 #include "ui/editionprint.h"
@@ -117,7 +118,9 @@ EditionForm::EditionForm(const QString &path, const results::EditionFile &file, 
     m_tournament->setBoxes(file.boxes);
     m_savedBoxes = m_tournament->boxes();
     m_readOnly = m_lock.acquire(path) == FileLock::Outcome::HeldElsewhere;
+    m_scoring = new EditionScoringPart(*this, m_prompter, file.content);
     buildMenus();
+    m_scoring->addActions();
     buildTournament();
     retranslate();
     resize(1280, 800);
@@ -132,7 +135,8 @@ void EditionForm::setPrinterFactory(std::function<std::unique_ptr<QPrinter>(cons
 
 bool EditionForm::isModified() const
 {
-    return m_tournament->boxes() != m_savedBoxes || !(m_preferences.language == m_savedPreferences.language);
+    return m_tournament->boxes() != m_savedBoxes || !(m_preferences.language == m_savedPreferences.language)
+           || m_scoring->isModified();
 }
 
 void EditionForm::buildMenus()
@@ -183,12 +187,10 @@ void EditionForm::buildMenus()
         const editions::Edition &edition = m_tournament->edition();
         EditionTournament actual(edition);
         actual.setBoxes(realResultBoxes(edition));
-        // The scheme the file keeps, as a pool reads it.
-        IniDocument ini;
-        ini.load(m_diskContent);
+        // The scheme of the Scoring dialog, which the file keeps.
         const scoring::EditionScoreCard scored =
             scoring::scoreEdition(scoring::editionFacts(*m_tournament), scoring::editionFacts(actual),
-                                  scoring::readEditionScheme(ini), scoring::reachedStages(edition));
+                                  m_scoring->scheme(), scoring::reachedStages(edition));
         const scoring::ScoreCard &c = scored.card;
         m_prompter->showInformation(this, text(lang::EditionScoreCardText, m_preferences.language)
                                               .arg(c.points)
@@ -733,6 +735,7 @@ void EditionForm::refresh()
     m_champion->setText(teamName(m_tournament->champion()));
     m_undoAction->setEnabled(!m_undo.empty());
     m_redoAction->setEnabled(!m_redo.empty());
+    m_scoring->refresh();
     updateTitle();
 }
 
@@ -819,7 +822,8 @@ void EditionForm::updateTitle()
 
 bool EditionForm::writeTo(const QString &path)
 {
-    const QByteArray content = results::editionFileContent(m_tournament->edition(), m_tournament->boxes(), m_preferences);
+    const QByteArray content = m_scoring->withScheme(
+        results::editionFileContent(m_tournament->edition(), m_tournament->boxes(), m_preferences));
     const files::WriteResult written = files::writeFile(path, content);
     if (!written) {
         m_prompter->showError(this, written.detailedMessage());
@@ -828,6 +832,7 @@ bool EditionForm::writeTo(const QString &path)
     m_diskContent = content;
     m_savedBoxes = m_tournament->boxes();
     m_savedPreferences = m_preferences;
+    m_scoring->saved();
     updateTitle();
     return true;
 }
@@ -924,7 +929,8 @@ bool EditionForm::commitSession(const std::function<bool()> &mayAsk)
         return close();
     const QString beside = files::unsavedCopyPath(m_path);
     const files::WriteResult written = files::writeFile(
-        beside, results::editionFileContent(m_tournament->edition(), m_tournament->boxes(), m_preferences));
+        beside, m_scoring->withScheme(
+                    results::editionFileContent(m_tournament->edition(), m_tournament->boxes(), m_preferences)));
     if (!written)
         qWarning("%s", qUtf8Printable(written.detailedMessage()));
     return true;

@@ -23,6 +23,7 @@ class QScrollArea;
 namespace pronosto::ui {
 
 class EditionReportPrinter;
+class EditionScoringPart;
 class Prompter;
 class ScoreEdit;
 struct PrintChoice;
@@ -81,6 +82,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    friend class EditionScoringPart; // the comparison colours and explains the match widgets
+
     struct MatchWidgets
     {
         QWidget *frame = nullptr;
@@ -146,6 +149,8 @@ private:
     std::vector<std::pair<QAction *, const void *>> m_textActions; // action, its Trilingual
     std::vector<std::pair<QMenu *, const void *>> m_textMenus;
     std::unique_ptr<EditionReportPrinter> m_printing;
+    // The comparison with the real results, the scoring scheme and pools (editionscoringpart.h).
+    EditionScoringPart *m_scoring = nullptr;
 };
 
 } // namespace pronosto::ui
