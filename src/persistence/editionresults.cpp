@@ -66,9 +66,15 @@ int editionOf(const QByteArray &content)
 }
 
 QByteArray editionFileContent(const editions::Edition &edition, const EditionBoxes &boxes,
-                              const EditionPreferences &preferences)
+                              const EditionPreferences &preferences, const QByteArray &existing)
 {
     IniDocument ini;
+    ini.load(existing);
+    // The program's own sections are written anew; whatever else the file holds stays as it is.
+    ini.eraseSection(PreferencesSection);
+    const std::vector<Place> owned = places(edition);
+    for (const Place &p : owned)
+        ini.eraseSection(p.section);
     ini.setValue(PreferencesSection, u"Language"_s, QString::number(preferences.language));
     ini.setValue(PreferencesSection, u"Favorite"_s, QString::number(preferences.favorite));
     ini.setValue(PreferencesSection, u"TimeZone"_s, formatNumber(preferences.timeZone, QLocale::c()));

@@ -34,8 +34,9 @@ struct EditionPreferences
     double timeZone = 0;
     QString gmt = QStringLiteral("x35");
 };
+// Over `existing` (the file as it was read), its sections other than the program's kept as they are.
 QByteArray editionFileContent(const editions::Edition &edition, const EditionBoxes &boxes,
-                              const EditionPreferences &preferences);
+                              const EditionPreferences &preferences, const QByteArray &existing = {});
 // The boxes a file of that edition stores; a missing entry is an empty box.
 EditionBoxes editionBoxes(const IniDocument &ini, const editions::Edition &edition);
 // The preferences it stores, read as the 2002 file's are (a value not understood keeps the default).

@@ -823,7 +823,7 @@ void EditionForm::updateTitle()
 bool EditionForm::writeTo(const QString &path)
 {
     const QByteArray content = m_scoring->withScheme(
-        results::editionFileContent(m_tournament->edition(), m_tournament->boxes(), m_preferences));
+        results::editionFileContent(m_tournament->edition(), m_tournament->boxes(), m_preferences, m_diskContent));
     const files::WriteResult written = files::writeFile(path, content);
     if (!written) {
         m_prompter->showError(this, written.detailedMessage());
@@ -930,7 +930,7 @@ bool EditionForm::commitSession(const std::function<bool()> &mayAsk)
     const QString beside = files::unsavedCopyPath(m_path);
     const files::WriteResult written = files::writeFile(
         beside, m_scoring->withScheme(
-                    results::editionFileContent(m_tournament->edition(), m_tournament->boxes(), m_preferences)));
+                    results::editionFileContent(m_tournament->edition(), m_tournament->boxes(), m_preferences, m_diskContent)));
     if (!written)
         qWarning("%s", qUtf8Printable(written.detailedMessage()));
     return true;

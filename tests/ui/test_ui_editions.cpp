@@ -126,6 +126,7 @@ private Q_SLOTS:
     void whatATeamNeeds();
     void closingTheMainWindowAsksForEveryEdition();
     void neverWritesOverAnotherWindowsChanges();
+    void keepsWhatElseTheFileHolds();
     void saveAsRefusesWhatItMayNotReplace_data();
     void saveAsRefusesWhatItMayNotReplace();
     void showsEveryBoxOnTheScreensItIsMadeFor_data();
@@ -483,6 +484,31 @@ void TestUiEditions::neverWritesOverAnotherWindowsChanges()
     QCOMPARE(results::editionBoxes(ini, e2026)[0].score[0], u"3"_s);
     second->close();
     first->close();
+}
+
+// A section the program does not own (a user's notes, another tool's) stays through Save and
+// Save As, as in 2002's files.
+void TestUiEditions::keepsWhatElseTheFileHolds()
+{
+    WindowFixture &f = *m_fixture;
+    const editions::Edition e2026 = edition(2026);
+    const QString path = f.dir.filePath(u"mine.ini"_s);
+    const QByteArray notes = "[MY NOTES]\nWho=Aunt Rosa\n";
+    writeAll(path, results::editionFileContent(e2026, EditionBoxes(size_t(e2026.matches.size())), {}) + notes);
+    EditionForm form(path, results::readEditionResults(path, {e2026}), f.prompter);
+    form.setAttribute(Qt::WA_DeleteOnClose, false);
+    type(&form, u"Match1Score1"_s, u"2"_s);
+    QVERIFY(form.save());
+    const QString copy = f.dir.filePath(u"copy.ini"_s);
+    f.prompter->fileNames << copy;
+    QVERIFY(form.saveAs());
+    for (const QString &file : {path, copy}) {
+        IniDocument ini;
+        ini.load(readAll(file));
+        QCOMPARE(ini.value(u"MY NOTES"_s, u"Who"_s), std::optional<QString>(u"Aunt Rosa"_s));
+        QCOMPARE(results::editionBoxes(ini, e2026)[0].score[0], u"2"_s);
+        QCOMPARE(results::editionOf(ini), 2026);
+    }
 }
 
 void TestUiEditions::saveAsRefusesWhatItMayNotReplace_data()
