@@ -22,6 +22,7 @@ namespace {
 
 const QString PreferencesSection = u"PREFERENCES"_s;
 const QString EditionKey = u"Edition"_s;
+const QString KickoffZoneKey = u"KickoffZone"_s;
 
 QString gameKey(int k)
 {
@@ -74,6 +75,9 @@ QByteArray editionFileContent(const editions::Edition &edition, const EditionBox
     ini.setValue(PreferencesSection, u"TimeZone"_s, formatNumber(preferences.timeZone, QLocale::c()));
     ini.setValue(PreferencesSection, u"GMT"_s, preferences.gmt);
     ini.setValue(PreferencesSection, u"FirstTime"_s, u"0"_s);
+    // Only when chosen, so that a file without a choice follows the computer it is opened on.
+    if (!preferences.kickoffZone.isEmpty())
+        ini.setValue(PreferencesSection, KickoffZoneKey, preferences.kickoffZone);
     ini.setValue(PreferencesSection, EditionKey, QString::number(edition.id));
     const std::vector<Place> where = places(edition);
     for (const editions::Match &m : edition.matches) {
@@ -116,6 +120,7 @@ EditionPreferences editionPreferences(const IniDocument &ini)
     p.favorite = readInteger(ini.value(PreferencesSection, u"Favorite"_s, {}), 0);
     p.timeZone = readNumber(ini.value(PreferencesSection, u"TimeZone"_s, {}), 0.0);
     p.gmt = ini.value(PreferencesSection, u"GMT"_s, p.gmt);
+    p.kickoffZone = ini.value(PreferencesSection, KickoffZoneKey, {}).trimmed();
     return p;
 }
 
