@@ -6,7 +6,9 @@
 
 #include "lang/editionoptionstexts.h"
 
+#include <QHash>
 #include <QLocale>
+#include <QMutex>
 
 #include <algorithm>
 #include <cstdlib>
@@ -27,6 +29,21 @@ QLocale localeOf(int language)
 QString shownId(const QByteArray &id)
 {
     return QString::fromUtf8(id).replace(u'_', u' ');
+}
+
+// A zone's long name in a language, standard or summer time. Asking the system for one takes most of
+// a millisecond, and the list asks for hundreds: each is asked once a run.
+QString longName(const QTimeZone &zone, QTimeZone::TimeType type, int language)
+{
+    static QMutex guard;
+    static QHash<QString, QString> names;
+    const QString key = QString::fromUtf8(zone.id()) + u'|' + QString::number(int(type)) + u'|'
+                        + QString::number(languageColumn(language));
+    const QMutexLocker lock(&guard);
+    const auto found = names.constFind(key);
+    if (found != names.cend())
+        return *found;
+    return names.insert(key, zone.displayName(type, QTimeZone::LongName, localeOf(language))).value();
 }
 
 } // namespace
@@ -51,7 +68,8 @@ QString utcOffsetText(int seconds)
 QString zoneText(const QTimeZone &zone, const QDateTime &at, int language)
 {
     QString text = u'(' + utcOffsetText(zone.offsetFromUtc(at)) + u") "_s + shownId(zone.id());
-    const QString name = zone.displayName(at, QTimeZone::LongName, localeOf(language));
+    const QString name =
+        longName(zone, zone.isDaylightTime(at) ? QTimeZone::DaylightTime : QTimeZone::StandardTime, language);
     // Names such as "GMT-05:00" or "UTC" repeat the offset.
     if (!name.isEmpty() && !name.startsWith(u"GMT"_s) && !name.startsWith(u"UTC"_s) && name != QString::fromUtf8(zone.id()))
         text += u", "_s + name;
