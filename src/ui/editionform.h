@@ -43,6 +43,9 @@ public:
     bool isReadOnly() const { return m_readOnly; }
     int language() const { return m_preferences.language; }
     void setLanguage(int language);
+    // The file's preferences; setting them shows the window in them (Options, in ui/editionoptionsform).
+    const results::EditionPreferences &preferences() const { return m_preferences; }
+    void setPreferences(const results::EditionPreferences &preferences);
 
     // Save, as the menu does: asks where the file is held elsewhere or changed on disk.
     bool save();
@@ -70,6 +73,10 @@ public:
         int edition = 0;
     };
     static NewFile newFile(QWidget *parent, Prompter &prompter, int language);
+
+Q_SIGNALS:
+    // The window shows the tournament as it now stands (after typing, undo, a language or a preference).
+    void refreshed();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
