@@ -41,9 +41,9 @@ inline constexpr Trilingual EditionScheduleMenuText = {u"&Game Schedule", u"Cale
 inline constexpr Trilingual EditionScheduleTitle = {u"Game Schedule", u"Calendario de partidos",
                                                    u"Calendrier des matchs"};
 // Above the list: where its times are. %1 a zone as the options list shows it.
-inline constexpr Trilingual EditionScheduleZoneText = {u"Kick-off times in your time zone, %1.",
-                                                      u"Horas de inicio en tu zona horaria, %1.",
-                                                      u"Heures de coup d'envoi dans votre fuseau horaire, %1."};
+inline constexpr Trilingual EditionScheduleZoneText = {u"Kick-off times in your time zone: %1.",
+                                                      u"Horas de inicio en tu zona horaria: %1.",
+                                                      u"Heures de coup d'envoi dans votre fuseau horaire : %1."};
 inline constexpr Trilingual EditionScheduleVenueText = {u"Kick-off times at each venue's local time.",
                                                        u"Horas de inicio en la hora local de cada sede.",
                                                        u"Heures de coup d'envoi à l'heure locale de chaque stade."};

@@ -71,7 +71,8 @@ QString zoneText(const QTimeZone &zone, const QDateTime &at, int language)
     const QString name =
         longName(zone, zone.isDaylightTime(at) ? QTimeZone::DaylightTime : QTimeZone::StandardTime, language);
     // Names such as "GMT-05:00" or "UTC" repeat the offset.
-    if (!name.isEmpty() && !name.startsWith(u"GMT"_s) && !name.startsWith(u"UTC"_s) && name != QString::fromUtf8(zone.id()))
+    if (!name.isEmpty() && !name.startsWith(u"GMT"_s) && !name.startsWith(u"UTC"_s)
+        && name != QString::fromUtf8(zone.id()))
         text += u", "_s + name;
     return text;
 }

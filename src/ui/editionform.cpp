@@ -310,7 +310,8 @@ void EditionForm::buildMenus()
     m_textActions.emplace_back(options, &lang::EditionOptionsMenuText);
     connect(options, &QAction::triggered, this, [this] {
         // On the heap: the window may close while the dialog is open (a logout), taking it along.
-        QPointer<EditionOptionsForm> dialog = new EditionOptionsForm(m_tournament->edition(), m_preferences, *m_prompter, this);
+        QPointer<EditionOptionsForm> dialog =
+            new EditionOptionsForm(m_tournament->edition(), m_preferences, *m_prompter, this);
         const int answer = m_prompter->execDialog(*dialog);
         if (!dialog)
             return;
@@ -768,7 +769,7 @@ void EditionForm::refresh()
     m_redoAction->setEnabled(!m_redo.empty());
     highlightFavourite(m_scroll->widget(), editionFavoriteName(edition, m_preferences.favorite, lang));
     updateTitle();
-    emit refreshed();
+    Q_EMIT refreshed();
 }
 
 void EditionForm::retranslate()

@@ -87,8 +87,9 @@ QString editionFavoriteName(const editions::Edition &edition, int favorite, int 
     return edition.teams[favorite - 1].name.in(language);
 }
 
-EditionOptionsForm::EditionOptionsForm(const editions::Edition &edition, const results::EditionPreferences &preferences,
-                                       Prompter &prompter, QWidget *parent, const QDateTime &at,
+EditionOptionsForm::EditionOptionsForm(const editions::Edition &edition,
+                                       const results::EditionPreferences &preferences, Prompter &prompter,
+                                       QWidget *parent, const QDateTime &at,
                                        const QTimeZone &system)
     : QDialog(parent)
     , m_edition(edition)

@@ -25,7 +25,8 @@ void highlightFavourite(QWidget *root, const QString &favourite)
     const QList<QLabel *> labels = root->findChildren<QLabel *>();
     for (QLabel *label : labels) {
         const QVariant whole = label->property(WholeTextProperty);
-        const bool shows = !favourite.isEmpty() && (whole.isValid() ? whole.toString() : label->text()) == favourite;
+        const QString shown = whole.isValid() ? whole.toString() : label->text();
+        const bool shows = !favourite.isEmpty() && shown == favourite;
         const bool marked = label->property(MarkedProperty).toBool();
         if (shows == marked)
             continue;

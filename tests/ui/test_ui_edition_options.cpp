@@ -367,7 +367,7 @@ void TestUiEditionOptions::scheduleFollowsTheZoneThePredictionsAndTheLanguage()
     runOptions(form, {QString(), QString(), u"madrid"_s});
     QCOMPARE(scheduleLine(*schedule, 1), u"1: 11/06/2026 (Thursday) 21:00 Mexico City : Mexico - South Africa"_s);
     QCOMPARE(schedule->zoneSentence(),
-             u"Kick-off times in your time zone, (UTC+02:00) Europe/Madrid, Central European Summer Time."_s);
+             u"Kick-off times in your time zone: (UTC+02:00) Europe/Madrid, Central European Summer Time."_s);
     runOptions(form, {QString(), QString(), u"asia/tokyo"_s});
     QCOMPARE(scheduleLine(*schedule, 1), u"1: 12/06/2026 (Friday) 04:00 Mexico City : Mexico - South Africa"_s);
 
