@@ -15,6 +15,7 @@
 #include "outputs/editioncalendar.h"
 #include "outputs/editionreport.h"
 #include "outputs/editionschedule.h"
+#include "lang/editionzones.h"
 #include "outputs/printable.h"
 #include "outputs/report.h"
 #include "outputs/schedule.h"
@@ -182,9 +183,11 @@ int runSchedule(const QString &resultsPath)
     QStringList lines;
     EditionState edition;
     if (const int status = loadEditionResults(edition, resultsPath); status == ExitOk) {
-        // The date forms the 2002 schedule takes from the translator: the desktop's.
+        // The date forms the 2002 schedule takes from the translator: the desktop's; the zone the
+        // file names, else the system's (TZ).
         lines = outputs::EditionScheduleLines(*edition.tournament, edition.file.preferences.language,
-                                              lang::DateTimeForms(QLocale::system()));
+                                              lang::DateTimeForms(QLocale::system()),
+                                              lang::kickoffZone(edition.file.preferences.kickoffZone));
     } else if (status != NotAnEdition) {
         return status;
     } else {

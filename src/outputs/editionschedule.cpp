@@ -16,7 +16,8 @@ using namespace Qt::StringLiterals;
 
 namespace pronosto::outputs {
 
-QStringList EditionScheduleLines(const EditionTournament &t, int language, const lang::DateTimeForms &forms)
+QStringList EditionScheduleLines(const EditionTournament &t, int language, const lang::DateTimeForms &forms,
+                                 const std::optional<QTimeZone> &userZone)
 {
     const editions::Edition &edition = t.edition();
     struct Line
@@ -31,7 +32,9 @@ QStringList EditionScheduleLines(const EditionTournament &t, int language, const
         const editions::Match &m = edition.matches[number - 1];
         const editions::Venue *venue = edition.venue(m.venue);
         // The edition's checks take only zones the system knows; UTC is what a kick-off is written in.
-        const QTimeZone zone = venue ? QTimeZone(venue->timeZone.toUtf8()) : QTimeZone::utc();
+        const QTimeZone zone = userZone ? *userZone
+                               : venue  ? QTimeZone(venue->timeZone.toUtf8())
+                                        : QTimeZone::utc();
         const QDateTime local = m.kickoff.toTimeZone(zone.isValid() ? zone : QTimeZone::utc());
         Line line;
         line.number = QString::number(number) + u':';

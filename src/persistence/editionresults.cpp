@@ -22,6 +22,7 @@ namespace {
 
 const QString PreferencesSection = u"PREFERENCES"_s;
 const QString EditionKey = u"Edition"_s;
+const QString KickoffZoneKey = u"KickoffZone"_s;
 
 QString gameKey(int k)
 {
@@ -72,16 +73,18 @@ QByteArray editionFileContent(const editions::Edition &edition, const EditionBox
     ini.load(existing);
     // The program's own sections are written anew; whatever else the file holds stays as it is.
     ini.eraseSection(PreferencesSection);
-    const std::vector<Place> owned = places(edition);
-    for (const Place &p : owned)
+    const std::vector<Place> where = places(edition);
+    for (const Place &p : where)
         ini.eraseSection(p.section);
     ini.setValue(PreferencesSection, u"Language"_s, QString::number(preferences.language));
     ini.setValue(PreferencesSection, u"Favorite"_s, QString::number(preferences.favorite));
     ini.setValue(PreferencesSection, u"TimeZone"_s, formatNumber(preferences.timeZone, QLocale::c()));
     ini.setValue(PreferencesSection, u"GMT"_s, preferences.gmt);
     ini.setValue(PreferencesSection, u"FirstTime"_s, u"0"_s);
+    // Only when chosen, so that a file without a choice follows the computer it is opened on.
+    if (!preferences.kickoffZone.isEmpty())
+        ini.setValue(PreferencesSection, KickoffZoneKey, preferences.kickoffZone);
     ini.setValue(PreferencesSection, EditionKey, QString::number(edition.id));
-    const std::vector<Place> where = places(edition);
     for (const editions::Match &m : edition.matches) {
         const Place &p = where[size_t(m.number - 1)];
         const MatchBoxes b = size_t(m.number) <= boxes.size() ? boxes[size_t(m.number - 1)] : MatchBoxes();
@@ -122,6 +125,7 @@ EditionPreferences editionPreferences(const IniDocument &ini)
     p.favorite = readInteger(ini.value(PreferencesSection, u"Favorite"_s, {}), 0);
     p.timeZone = readNumber(ini.value(PreferencesSection, u"TimeZone"_s, {}), 0.0);
     p.gmt = ini.value(PreferencesSection, u"GMT"_s, p.gmt);
+    p.kickoffZone = ini.value(PreferencesSection, KickoffZoneKey, {}).trimmed();
     return p;
 }
 

@@ -27,13 +27,21 @@ int editionOf(const QByteArray &content);
 // them, a section per group ("GROUP A": its matches in the order of play, Game1=2-1) and a section
 // per knockout stage named by the stage's id in capitals ("ROUND32": its matches in the order of
 // play, Game1=1-1, Game1Apk=4, Game1Bpk=3).
+//
+// `TimeZone` and `GMT` are 2002's (a shift from Korea/Japan time), kept as read. The zone an edition's
+// kick-offs are shown in is `KickoffZone`, written before `Edition` and only when the user chose one:
+// an IANA id ("Europe/Madrid"), or "venue" for each venue's local time. Without it the kick-offs are in
+// the system's time zone, wherever the program runs. An id this system does not know is kept as read
+// (another computer may know it) and shown as the system's zone.
 struct EditionPreferences
 {
     int language = 0;
     int favorite = 0; // 0: none; else the team's place in the edition's list of teams, 1 first
     double timeZone = 0;
     QString gmt = QStringLiteral("x35");
+    QString kickoffZone = QString(); // empty: the system's time zone (lang::kickoffZone reads it)
 };
+
 // Over `existing` (the file as it was read), its sections other than the program's kept as they are.
 QByteArray editionFileContent(const editions::Edition &edition, const EditionBoxes &boxes,
                               const EditionPreferences &preferences, const QByteArray &existing = {});

@@ -19,6 +19,10 @@
 #include "ui/editionprint.h"
 #include "ui/editionvenues.h"
 #include "lang/editionvenuetexts.h"
+#include "lang/editionoptionstexts.h"
+#include "ui/editionoptionsform.h"
+#include "ui/editionscheduleform.h"
+#include "ui/favourite.h"
 #include "ui/prompter.h"
 #include "ui/scoreedit.h"
 
@@ -45,10 +49,12 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimeZone>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -91,6 +97,7 @@ void setName(QLabel *label, const QString &name)
     const QString shown = label->fontMetrics().elidedText(name, Qt::ElideRight, label->width());
     label->setText(shown);
     label->setToolTip(shown == name ? QString() : name);
+    label->setProperty(WholeTextProperty, name); // the favourite is found by the whole name
 }
 
 QLabel *figure(QWidget *parent)
@@ -135,8 +142,9 @@ void EditionForm::setPrinterFactory(std::function<std::unique_ptr<QPrinter>(cons
 
 bool EditionForm::isModified() const
 {
-    return m_tournament->boxes() != m_savedBoxes || !(m_preferences.language == m_savedPreferences.language)
-           || m_scoring->isModified();
+    return m_tournament->boxes() != m_savedBoxes || m_preferences.language != m_savedPreferences.language
+           || m_preferences.favorite != m_savedPreferences.favorite
+           || m_preferences.kickoffZone != m_savedPreferences.kickoffZone || m_scoring->isModified();
 }
 
 void EditionForm::buildMenus()
@@ -267,7 +275,15 @@ void EditionForm::buildMenus()
     QAction *needs = view->addAction(QString());
     needs->setObjectName(u"EditionNeeds"_s);
     m_textActions.emplace_back(needs, &lang::NeedsCaptionTable[0].caption);
-    connect(needs, &QAction::triggered, this, [this] { showNeeds(0); });
+    // On the favourite, as in 2002's window; the first team where none is chosen.
+    connect(needs, &QAction::triggered, this, [this] {
+        const int favorite = m_preferences.favorite;
+        showNeeds(favorite >= 1 && favorite <= m_tournament->edition().teams.size() ? favorite - 1 : 0);
+    });
+    QAction *schedule = view->addAction(QString());
+    schedule->setObjectName(u"EditionSchedule"_s);
+    m_textActions.emplace_back(schedule, &lang::EditionScheduleMenuText);
+    connect(schedule, &QAction::triggered, this, [this] { showEditionSchedule(*this); });
     view->addSeparator();
     const auto windowLanguage = [this] { return m_preferences.language; };
     m_textMenus.emplace_back(addEditionVenuesMenu(view, this, *m_tournament, windowLanguage, m_prompter),
@@ -288,6 +304,22 @@ void EditionForm::buildMenus()
         group->addAction(action);
         connect(action, &QAction::triggered, this, [this, k] { setLanguage(k); });
     }
+    // Language, favourite team and time zone, as 2002's Options menu.
+    QAction *options = menuBar()->addAction(QString());
+    options->setObjectName(u"EditionOptions"_s);
+    m_textActions.emplace_back(options, &lang::EditionOptionsMenuText);
+    connect(options, &QAction::triggered, this, [this] {
+        // On the heap: the window may close while the dialog is open (a logout), taking it along.
+        QPointer<EditionOptionsForm> dialog =
+            new EditionOptionsForm(m_tournament->edition(), m_preferences, *m_prompter, this);
+        const int answer = m_prompter->execDialog(*dialog);
+        if (!dialog)
+            return;
+        const results::EditionPreferences chosen = dialog->preferences();
+        delete dialog;
+        if (answer == QDialog::Accepted)
+            setPreferences(chosen);
+    });
 }
 
 void EditionForm::buildTournament()
@@ -736,7 +768,9 @@ void EditionForm::refresh()
     m_undoAction->setEnabled(!m_undo.empty());
     m_redoAction->setEnabled(!m_redo.empty());
     m_scoring->refresh();
+    highlightFavourite(m_scroll->widget(), editionFavoriteName(edition, m_preferences.favorite, lang));
     updateTitle();
+    Q_EMIT refreshed();
 }
 
 void EditionForm::retranslate()
@@ -806,7 +840,15 @@ void EditionForm::exportTo(const QString &title, const QString &filter, const QS
 void EditionForm::setLanguage(int language)
 {
     m_preferences.language = language;
+    if (auto *item = findChild<QAction *>(u"EditionLanguage%1"_s.arg(column(language))))
+        item->setChecked(true);
     retranslate();
+}
+
+void EditionForm::setPreferences(const results::EditionPreferences &preferences)
+{
+    m_preferences = preferences;
+    setLanguage(preferences.language);
 }
 
 void EditionForm::updateTitle()
@@ -938,6 +980,20 @@ bool EditionForm::commitSession(const std::function<bool()> &mayAsk)
 
 void EditionForm::closeEvent(QCloseEvent *event)
 {
+    // Asked from outside (a logout, a kill) while one of the window's dialogs is open: the dialog
+    // closes first, as Cancel, and the window once the dialog's event loop has returned. Deleted
+    // under that loop, the window would take the menu that opened the dialog with it.
+    if (QWidget *modal = QApplication::activeModalWidget()) {
+        QWidget *owner = modal->parentWidget();
+        while (owner && owner != this)
+            owner = owner->parentWidget();
+        if (owner) {
+            event->ignore();
+            modal->close();
+            QTimer::singleShot(0, this, &QWidget::close);
+            return;
+        }
+    }
     if (isModified()) {
         const Answer answer = m_prompter->askYesNoCancel(this, text(lang::EditionCloseQuestion, m_preferences.language));
         if (answer == Answer::Cancel || (answer == Answer::Yes && !save())) {

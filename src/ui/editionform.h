@@ -49,6 +49,9 @@ public:
     void setLanguage(int language);
     // Makes the printer for the print dialog's choice (tests print to a file); empty: the dialog's.
     void setPrinterFactory(std::function<std::unique_ptr<QPrinter>(const PrintChoice &)> factory);
+    // The file's preferences; setting them shows the window in them (Options, in ui/editionoptionsform).
+    const results::EditionPreferences &preferences() const { return m_preferences; }
+    void setPreferences(const results::EditionPreferences &preferences);
 
     // Save, as the menu does: asks where the file is held elsewhere or changed on disk.
     bool save();
@@ -76,6 +79,10 @@ public:
         int edition = 0;
     };
     static NewFile newFile(QWidget *parent, Prompter &prompter, int language);
+
+Q_SIGNALS:
+    // The window shows the tournament as it now stands (after typing, undo, a language or a preference).
+    void refreshed();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

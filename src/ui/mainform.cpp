@@ -18,6 +18,7 @@
 #include "ui/edithistory.h"
 #include "ui/exports.h"
 #include "ui/fixedfont.h"
+#include "ui/favourite.h"
 #include "ui/optionsform.h"
 #include "ui/printing.h"
 #include "ui/scheduleform.h"
@@ -77,8 +78,8 @@ double pointsOf(const QFont &font)
     return font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 0.75;
 }
 
-// The design's colours, kept exactly on a light palette (readableColour).
-const QColor FavouriteBlueColour(0, 0, 255);
+// The design's colours, kept exactly on a light palette (readableColour); the favourite's is shared
+// with the other editions' windows (ui/favourite.h).
 const QColor PressedRedColour(255, 0, 0);
 const QColor ChampionRed(255, 0, 0);
 

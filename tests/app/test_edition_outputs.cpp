@@ -79,9 +79,15 @@ void TestEditionOutputCommands::reportIsTheHandCheckedOne()
     QCOMPARE(toFile ? readBytes(out) : r.out, expected);
 }
 
+// The file names no zone: the kick-offs are in the system's, here Mexico City's (UTC-6 all year), so
+// the final in New York/New Jersey shows at 13:00 rather than at its local 15:00.
 void TestEditionOutputCommands::scheduleGoesToStandardOutput()
 {
-    const Run r = run({u"--schedule"_s, u"--results"_s, dataFile(u"results_2026_en.ini"_s)});
+    QProcessEnvironment env = headlessEnvironment();
+    env.insert(u"TZ"_s, u"America/Mexico_City"_s);
+    env.insert(u"HOME"_s, m_home.path());
+    env.insert(u"XDG_DATA_HOME"_s, m_home.path() + u"/data"_s);
+    const Run r = runProgram(Program, {u"--schedule"_s, u"--results"_s, dataFile(u"results_2026_en.ini"_s)}, env);
     QCOMPARE(r.err, QByteArray());
     QCOMPARE(r.status, 0);
     const QList<QByteArray> lines = r.out.split('\n');
@@ -90,7 +96,7 @@ void TestEditionOutputCommands::scheduleGoesToStandardOutput()
     QCOMPARE(QString::fromUtf8(lines[0]).simplified(),
              u"1: 11/06/2026 (Thursday) 13:00 Mexico City : Mexico - South Africa"_s);
     QCOMPARE(QString::fromUtf8(lines[103]).simplified(),
-             u"104: 19/07/2026 (Sunday) 15:00 New York/New Jersey : Winner Match 101 - Winner Match 102"_s);
+             u"104: 19/07/2026 (Sunday) 13:00 New York/New Jersey : Winner Match 101 - Winner Match 102"_s);
 }
 
 // Every match once, in UTC, with its score where one is typed; the format's rules kept.
