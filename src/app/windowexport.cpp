@@ -9,11 +9,15 @@
 #include "app/commands.h"
 #include "app/windowentry.h"
 #include "outputs/report.h"
+#include "outputs/editionreport.h"
+#include "ui/editionform.h"
+#include "ui/editionprint.h"
 #include "ui/exports.h"
 #include "ui/fixedfont.h"
 #include "ui/mainform.h"
 
 #include <QApplication>
+#include <QLayout>
 
 #include <type_traits>
 
@@ -68,6 +72,42 @@ int drawPicture(const app::CommandLine &command)
     return app::writeOutputFile(command.output, bytes, app::resultsPathOf(command));
 }
 
+// The same for another edition's file: its report, or its window drawn whole at the size it is
+// made for (a 1920 x 1080 screen: the groups beside the tree).
+int drawEdition(const app::CommandLine &command, app::EditionState &state)
+{
+    const int language = state.file.preferences.language;
+    QByteArray bytes;
+    if (command.action == app::Action::Pdf) {
+        QString error;
+        bytes = ui::editionReportPdf(outputs::EditionReportTitle(state.file.edition, language),
+                                     outputs::EditionReportLines(*state.tournament, language), &error);
+        if (bytes.isEmpty()) {
+            app::printError(error);
+            return app::ExitFailure;
+        }
+    } else {
+        ui::EditionForm form(app::resultsPathOf(command), state.file, std::make_shared<SilentPrompter>(), nullptr,
+                             false);
+        form.setAttribute(Qt::WA_DeleteOnClose, false);
+        form.resize(1920, 1080);
+        // Laid out as it would be shown, without a window on any screen: drawing it once delivers
+        // the resize that arranges the groups beside the tree, and again once they are.
+        form.layout()->activate();
+        for (int pass = 0; pass < 2; ++pass) {
+            (void)form.grab();
+            QCoreApplication::sendPostedEvents();
+        }
+        const qreal scale = command.scale > 0 ? command.scale : ui::DefaultPictureScale;
+        bytes = ui::PngBytes(ui::TournamentPicture(*form.tournamentView(), scale));
+        if (bytes.isEmpty()) {
+            app::printError(u"the picture cannot be made."_s);
+            return app::ExitFailure;
+        }
+    }
+    return app::writeOutputFile(command.output, bytes, app::resultsPathOf(command));
+}
+
 } // namespace
 
 extern "C" Q_DECL_EXPORT int pronosto_window_draw(int argc, char **argv)
@@ -77,6 +117,10 @@ extern "C" Q_DECL_EXPORT int pronosto_window_draw(int argc, char **argv)
     const app::CommandLine command = app::parseCommandLine(app::argumentsOf(argc, argv));
     QApplication application(argc, argv);
     // The results are read as the headless commands read them, with the same messages.
+    app::EditionState edition;
+    const int read = app::loadEditionResults(edition, app::resultsPathOf(command));
+    if (read != app::NotAnEdition)
+        return read == app::ExitOk ? drawEdition(command, edition) : read;
     app::LoadedState state;
     if (const int status = app::loadResults(state, app::resultsPathOf(command)); status != app::ExitOk)
         return status;

@@ -111,7 +111,7 @@ QLabel *figure(QWidget *parent)
 } // namespace
 
 EditionForm::EditionForm(const QString &path, const results::EditionFile &file, std::shared_ptr<Prompter> prompter,
-                         QWidget *parent)
+                         QWidget *parent, bool holdsFile)
     : QMainWindow(parent)
     , m_path(path)
     , m_tournament(std::make_unique<EditionTournament>(file.edition))
@@ -124,7 +124,7 @@ EditionForm::EditionForm(const QString &path, const results::EditionFile &file, 
     setAttribute(Qt::WA_DeleteOnClose);
     m_tournament->setBoxes(file.boxes);
     m_savedBoxes = m_tournament->boxes();
-    m_readOnly = m_lock.acquire(path) == FileLock::Outcome::HeldElsewhere;
+    m_readOnly = !holdsFile || m_lock.acquire(path) == FileLock::Outcome::HeldElsewhere;
     m_scoring = new EditionScoringPart(*this, m_prompter, file.content);
     buildMenus();
     m_scoring->addActions();
@@ -599,6 +599,11 @@ QWidget *EditionForm::buildThirds()
     }
     layout->setColumnStretch(2, 1);
     return box;
+}
+
+QWidget *EditionForm::tournamentView() const
+{
+    return m_scroll->widget();
 }
 
 void EditionForm::arrange()

@@ -37,11 +37,14 @@ class EditionForm : public QMainWindow
     Q_OBJECT
 
 public:
+    // holdsFile false: built only to be drawn, the window takes no lock on the file (it only reads it).
     EditionForm(const QString &path, const results::EditionFile &file, std::shared_ptr<Prompter> prompter,
-                QWidget *parent = nullptr);
+                QWidget *parent = nullptr, bool holdsFile = true);
     ~EditionForm() override;
 
     EditionTournament &tournament() { return *m_tournament; }
+    // The groups, the tree and the thirds as the window shows them, whole (for a picture).
+    QWidget *tournamentView() const;
     const QString &path() const { return m_path; }
     bool isModified() const;
     bool isReadOnly() const { return m_readOnly; }

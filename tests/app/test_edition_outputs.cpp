@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// --report, --schedule and --ics on a 2026 results file, run as a user runs them, without any display
+// --report, --schedule, --ics, --pdf and --picture on a 2026 results file, run as a user runs them, without any display
 // and in the C locale. 2002's files keep their outputs byte for byte: test_commands and test_exports
 // compare them with their own expected files.
 
@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -38,6 +39,7 @@ private Q_SLOTS:
     void badInputIsSaidAndNothingWritten_data();
     void badInputIsSaidAndNothingWritten();
     void boxesThatHoldNoNumberAreNamed();
+    void pdfAndPictureAreDrawn();
 
 private:
     Run run(const QStringList &arguments) { return runProgram(Program, arguments, m_home.path()); }
@@ -179,6 +181,32 @@ void TestEditionOutputCommands::boxesThatHoldNoNumberAreNamed()
     QCOMPARE(r.err, QByteArray("pronosto: 'x' is not a valid integer value\n"));
     QVERIFY2(QString::fromUtf8(r.out).simplified().contains(u"89: Germany - Winner Match 77 : x - 1 "_s),
              r.out.constData());
+}
+
+// The report as a PDF document and the window as a picture, drawn with no display: the picture is
+// the window at the size it is made for, the groups beside the tree.
+void TestEditionOutputCommands::pdfAndPictureAreDrawn()
+{
+    QTemporaryDir dir;
+    const QString results = dataFile(u"results_2026_en.ini"_s);
+    const QString pdf = dir.filePath(u"2026.pdf"_s);
+    Run r = run({u"--pdf"_s, pdf, u"--results"_s, results});
+    QCOMPARE(r.err, QByteArray());
+    QCOMPARE(r.status, 0);
+    QFile pdfFile(pdf);
+    QVERIFY(pdfFile.open(QIODevice::ReadOnly));
+    QVERIFY(pdfFile.readAll().startsWith("%PDF"));
+
+    const QString png = dir.filePath(u"2026.png"_s);
+    r = run({u"--picture"_s, png, u"--scale"_s, u"1"_s, u"--results"_s, results});
+    QCOMPARE(r.err, QByteArray());
+    QCOMPARE(r.status, 0);
+    const QImage picture(png);
+    QVERIFY(!picture.isNull());
+    QVERIFY2(picture.width() > picture.height(), qPrintable(u"%1 x %2"_s.arg(picture.width()).arg(picture.height())));
+    // Nothing is written over the results file.
+    r = run({u"--picture"_s, results, u"--results"_s, results});
+    QCOMPARE(r.status, 2);
 }
 
 QTEST_GUILESS_MAIN(TestEditionOutputCommands)
