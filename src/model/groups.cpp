@@ -173,17 +173,17 @@ void Tournament::CountGroupMatch(std::int32_t x, std::int32_t y, const QString &
         return;
 
     if (x > y) {
-        r1->Points = add(r1->Points, 3);
+        r1->Points = add(r1->Points, teams::winPoints());
         r1->Wins = add(r1->Wins, 1);
         r2->Losses = add(r2->Losses, 1);
     } else if (x == y) {
-        r1->Points = add(r1->Points, 1);
+        r1->Points = add(r1->Points, teams::drawPoints());
         r1->Ties = add(r1->Ties, 1);
-        r2->Points = add(r2->Points, 1);
+        r2->Points = add(r2->Points, teams::drawPoints());
         r2->Ties = add(r2->Ties, 1);
     } else {
         r1->Losses = add(r1->Losses, 1);
-        r2->Points = add(r2->Points, 3);
+        r2->Points = add(r2->Points, teams::winPoints());
         r2->Wins = add(r2->Wins, 1);
     }
     countSide(*r1, r2->TeamName, x, y);
@@ -302,9 +302,9 @@ void Tournament::SortTiedTeams(GroupRecords &records, int count)
                 continue;
             }
             if (g > h)
-                team.TiePoints = add(team.TiePoints, 3);
+                team.TiePoints = add(team.TiePoints, teams::winPoints());
             else if (g == h)
-                team.TiePoints = add(team.TiePoints, 1);
+                team.TiePoints = add(team.TiePoints, teams::drawPoints());
             team.TieGoalDiff = add(team.TieGoalDiff, sub(g, h));
             team.TieGoalsFor = add(team.TieGoalsFor, g);
         }

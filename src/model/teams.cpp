@@ -25,6 +25,8 @@ struct Shape
     SeedPlace winners[GroupCount] = {};
     SeedPlace runnersUp[GroupCount] = {};
     NextPlace next[StageCount][8] = {};
+    int win = 0;
+    int draw = 0;
 };
 
 [[noreturn]] void unusable(const QString &why)
@@ -41,6 +43,16 @@ Shape readShape()
         unusable(catalogue.errors.join(u"; "_s));
     const editions::Edition &e = catalogue.editions.constFirst();
     Shape shape;
+
+    // The group tables rank by 2002's order, by exchanges (groups.cpp): the file must name that one.
+    using editions::Criterion;
+    const QList<Criterion> order{Criterion::Points,           Criterion::GoalDifference,
+                                 Criterion::GoalsFor,         Criterion::HeadToHeadPoints,
+                                 Criterion::HeadToHeadGoalDifference, Criterion::HeadToHeadGoalsFor};
+    if (e.tieBreaks != order || e.tieBreakProcedure != editions::Procedure::Exchanges)
+        unusable(u"its tie-break order is not the one the group tables follow"_s);
+    shape.win = e.winPoints;
+    shape.draw = e.drawPoints;
 
     // Team indexes follow the edition's list of teams, 1 first: the index a results file's
     // Favorite holds.
@@ -187,6 +199,16 @@ SeedPlace seedRunnerUp(int group)
 NextPlace winnerPlace(Stage stage, int match)
 {
     return shape().next[int(stage)][match - 1];
+}
+
+int winPoints()
+{
+    return shape().win;
+}
+
+int drawPoints()
+{
+    return shape().draw;
 }
 
 int initialFinal8Team(int match, int side)

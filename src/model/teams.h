@@ -48,6 +48,10 @@ struct NextPlace
 };
 NextPlace winnerPlace(Stage stage, int match);
 
+// The points for a win and for a draw.
+int winPoints();
+int drawPoints();
+
 // Team of a 1/8-final name slot before its group was first computed, and its English name.
 int initialFinal8Team(int match, int side);
 QString initialFinal8Name(int match, int side);
