@@ -97,7 +97,10 @@ void setName(QLabel *label, const QString &name)
     const QString shown = label->fontMetrics().elidedText(name, Qt::ElideRight, label->width());
     label->setText(shown);
     label->setToolTip(shown == name ? QString() : name);
-    label->setProperty(WholeTextProperty, name); // the favourite is found by the whole name
+    // The favourite is found by the whole name. Only a shortened text is looked up (see
+    // highlightFavourite), so a name shown whole needs none: properties by name are slow to set.
+    if (shown != name)
+        label->setProperty(WholeTextProperty, name);
 }
 
 QLabel *figure(QWidget *parent)

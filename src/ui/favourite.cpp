@@ -7,14 +7,43 @@
 #include "widgets/windowparts.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QVariant>
 
 namespace pronosto::ui {
 
 namespace {
 
-// Set on the labels coloured here, so that only those are given their colour back.
-constexpr char MarkedProperty[] = "favouriteMarked";
+// The labels coloured under a root, kept as a child of it: looking each label's state up by a
+// property name on every keystroke cost most of a 2026 keystroke.
+class FavouriteMarks : public QObject
+{
+public:
+    using QObject::QObject;
+    QList<QPointer<QLabel>> labels;
+};
+
+bool showsFavourite(const QLabel *label, const QString &favourite)
+{
+    const QString text = label->text();
+    if (text == favourite)
+        return true;
+    if (!text.endsWith(QChar(0x2026)))
+        return false;
+    const QVariant whole = label->property(WholeTextProperty);
+    return whole.isValid() && whole.toString() == favourite;
+}
+
+void paint(QLabel *label, bool favourite)
+{
+    const QWidget *under = label->parentWidget() ? label->parentWidget() : label;
+    const QPalette::ColorRole role = label->foregroundRole();
+    const QColor blue = readableColour(FavouriteBlueColour, under->palette(), QPalette::Window);
+    QPalette p = label->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        p.setColor(group, role, favourite ? blue : under->palette().color(group, role));
+    label->setPalette(p);
+}
 
 } // namespace
 
@@ -22,23 +51,29 @@ void highlightFavourite(QWidget *root, const QString &favourite)
 {
     if (!root)
         return;
-    const QList<QLabel *> labels = root->findChildren<QLabel *>();
-    for (QLabel *label : labels) {
-        const QVariant whole = label->property(WholeTextProperty);
-        const QString shown = whole.isValid() ? whole.toString() : label->text();
-        const bool shows = !favourite.isEmpty() && shown == favourite;
-        const bool marked = label->property(MarkedProperty).toBool();
-        if (shows == marked)
-            continue;
-        const QWidget *under = label->parentWidget() ? label->parentWidget() : label;
-        const QPalette::ColorRole role = label->foregroundRole();
-        const QColor blue = readableColour(FavouriteBlueColour, under->palette(), QPalette::Window);
-        QPalette p = label->palette();
-        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
-            p.setColor(group, role, shows ? blue : under->palette().color(group, role));
-        label->setPalette(p);
-        label->setProperty(MarkedProperty, shows);
+    // Found by its name: without its own meta-object, findChild<FavouriteMarks *> would take any child.
+    static const QString name = QStringLiteral("favouriteMarks");
+    auto *marks = dynamic_cast<FavouriteMarks *>(root->findChild<QObject *>(name, Qt::FindDirectChildrenOnly));
+    if (!marks) {
+        marks = new FavouriteMarks(root);
+        marks->setObjectName(name);
     }
+    QList<QPointer<QLabel>> showing;
+    if (!favourite.isEmpty()) {
+        for (QLabel *label : root->findChildren<QLabel *>()) {
+            if (showsFavourite(label, favourite))
+                showing << label;
+        }
+    }
+    for (const QPointer<QLabel> &label : std::as_const(marks->labels)) {
+        if (label && !showing.contains(label))
+            paint(label, false);
+    }
+    for (const QPointer<QLabel> &label : std::as_const(showing)) {
+        if (!marks->labels.contains(label))
+            paint(label, true);
+    }
+    marks->labels = showing;
 }
 
 } // namespace pronosto::ui

@@ -15,8 +15,8 @@ namespace pronosto::ui {
 // (readableColour).
 inline const QColor FavouriteBlueColour(0, 0, 255);
 
-// The property a label carries when it shows a shortened text: the whole of it, which the favourite
-// is compared with.
+// The property a label carries when it shows a shortened text (ending in "…"): the whole of it,
+// which the favourite is compared with. It is read only while the text is shortened.
 inline constexpr char WholeTextProperty[] = "wholeText";
 
 // Colours in the favourite's blue every label under `root` whose whole text is `favourite`, and gives
