@@ -24,7 +24,10 @@ struct Options
     QCommandLineOption schedule{u"schedule"_s, u"Write the game schedule to standard output and quit."_s};
     QCommandLineOption explain{u"explain"_s,
                                u"Write, for each group's table, what separates each team from the next one "
-                               u"(tab-separated) to standard output and quit."_s};
+                               u"(tab-separated) to standard output and quit. On a file of another edition, by that "
+                               u"edition's own tie-break order: a criterion with no figures is the one that would "
+                               u"decide (fair-play, world-ranking, lots) among the teams named last; where best thirds "
+                               u"go through, their ranking follows, with THIRDS for the group's letter."_s};
     QCommandLineOption needs{u"needs"_s,
                              u"Write what TEAM (named in English, Spanish or French) needs from the open matches of "
                              u"its group, or its path in the knockout stage, in the results file's language, then "

@@ -7,6 +7,7 @@
 #include "editions/edition.h"
 #include "files/outputfile.h"
 #include "lang/translator.h"
+#include "model/editionexplanation.h"
 #include "model/explanation.h"
 #include "model/tournament.h"
 #include "lang/filetexts.h"
@@ -209,8 +210,23 @@ int runSchedule(const QString &resultsPath)
 // For each group whose table was written: one line per place, tab-separated: the group's letter,
 // the place, the name, what separates the team from the next one with both figures, and for the
 // tie criteria the tie block's teams.
+// Another edition's file: the same from the ranking its own order gives, then its thirds'
+// ranking (editionExplanationLines).
 int runExplain(const QString &resultsPath)
 {
+    EditionState edition;
+    if (const int status = loadEditionResults(edition, resultsPath); status == ExitOk) {
+        QByteArray bytes;
+        for (const QString &line : editionExplanationLines(*edition.tournament, edition.file.preferences.language))
+            bytes += line.toUtf8() + '\n';
+        if (!writeStandardOutput(bytes)) {
+            printError(u"unable to write the explanation to standard output."_s);
+            return ExitFailure;
+        }
+        return ExitOk;
+    } else if (status != NotAnEdition) {
+        return status;
+    }
     LoadedState state;
     if (const int status = loadResults(state, resultsPath); status != ExitOk)
         return status;

@@ -146,23 +146,23 @@ void TestEditionCommands::newFileOfEachEdition_data()
 {
     QTest::addColumn<QStringList>("edition");
     QTest::addColumn<QString>("firstLines");
-    QTest::addColumn<int>("refusalStatus");
+    QTest::addColumn<bool>("otherEdition");
     const QString preferences = u"[PREFERENCES]\nLanguage=0\nFavorite=0\nTimeZone=0\nGMT=x35\nFirstTime=0\n"_s;
     // Without --edition, the newest; its file names it.
-    QTest::newRow("the newest") << QStringList{} << preferences + u"Edition=2026\n[GROUP A]\nGame1=-\n"_s << 2;
+    QTest::newRow("the newest") << QStringList{} << preferences + u"Edition=2026\n[GROUP A]\nGame1=-\n"_s << true;
     QTest::newRow("2022") << QStringList{u"--edition"_s, u"2022"_s} << preferences + u"Edition=2022\n[GROUP A]\n"_s
-                          << 2;
+                          << true;
     // 2002's file is the one the program has always written: no edition named, read as ever.
-    QTest::newRow("2002") << QStringList{u"--edition"_s, u"2002"_s} << preferences + u"[GROUP A]\nGame1=-\n"_s << 0;
+    QTest::newRow("2002") << QStringList{u"--edition"_s, u"2002"_s} << preferences + u"[GROUP A]\nGame1=-\n"_s << false;
 }
 
-// A new file is made, names its edition, and is told apart: the commands still 2002's alone never take
-// another edition's file for theirs, nor a pool mixes it with 2002's.
+// A new file is made, names its edition, and is told apart: the commands read it as its edition's,
+// and a pool never mixes it with 2002's.
 void TestEditionCommands::newFileOfEachEdition()
 {
     QFETCH(QStringList, edition);
     QFETCH(QString, firstLines);
-    QFETCH(int, refusalStatus);
+    QFETCH(bool, otherEdition);
     const QString path = m_home.filePath(u"new/%1.ini"_s.arg(QString::fromUtf8(QTest::currentDataTag())));
     QDir().mkpath(QFileInfo(path).path());
     const ProgramRun made = run(QStringList{u"--new"_s, path} + edition);
@@ -174,23 +174,23 @@ void TestEditionCommands::newFileOfEachEdition()
     const QByteArray content = file.readAll();
     QVERIFY2(content.startsWith(firstLines.toUtf8()), content.left(200).constData());
 
-    // Every edition has its report; the commands that are still 2002's alone (--explain here) refuse it.
+    // Every edition has its report and its explanation.
     const ProgramRun report = run({u"--report"_s, u"--results"_s, path});
     QCOMPARE(report.status, 0);
     QCOMPARE(report.err, QByteArray());
     const ProgramRun explain = run({u"--explain"_s, u"--results"_s, path});
-    QCOMPARE(explain.status, refusalStatus);
+    QCOMPARE(explain.status, 0);
+    QCOMPARE(explain.err, QByteArray());
     // A pool of its own edition, scored against that edition's real results (mixing is test_pool_commands').
     const ProgramRun pool = run({u"--score"_s, path});
     QCOMPARE(pool.status, 0);
     QVERIFY2(pool.out.contains(QFileInfo(path).completeBaseName().toUtf8()), pool.out.constData());
-    if (refusalStatus != 0) {
+    if (otherEdition) {
         const QString year = edition.isEmpty() ? u"2026"_s : edition.constLast();
         QVERIFY2(QString::fromUtf8(report.out).startsWith(u"Pronosto - %1 FIFA World Cup"_s.arg(year)),
                  report.out.constData());
-        QCOMPARE(QString::fromUtf8(explain.err),
-                 u"pronosto: %1 holds predictions for another edition of the World Cup (%2): it was not read here "
-                 u"and will not be written over.\n"_s.arg(path, year));
+        // Nothing played yet: no table has anything to explain.
+        QCOMPARE(explain.out, QByteArray());
     }
     QVERIFY(file.seek(0));
     QCOMPARE(file.readAll(), content);
