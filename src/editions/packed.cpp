@@ -13,7 +13,7 @@ namespace {
 
 // Changes with any change to the structures below: a packed file of another layout is not read.
 constexpr quint32 Magic = 0x50524544; // "PRED"
-constexpr quint32 Layout = 1;
+constexpr quint32 Layout = 2;
 
 } // namespace
 
@@ -52,38 +52,38 @@ QList<Enum> fromInts(const QList<qint32> &ints)
 
 static QDataStream &operator<<(QDataStream &s, const Team &t)
 {
-    return s << t.id << t.name << t.federation << t.flag << t.sources;
+    return s << t.id << t.name << t.federation << t.flag;
 }
 static QDataStream &operator>>(QDataStream &s, Team &t)
 {
-    return s >> t.id >> t.name >> t.federation >> t.flag >> t.sources;
+    return s >> t.id >> t.name >> t.federation >> t.flag;
 }
 
 static QDataStream &operator<<(QDataStream &s, const Venue &v)
 {
-    return s << v.id << v.city << v.stadium << v.timeZone << v.picture << v.sources;
+    return s << v.id << v.city << v.stadium << v.timeZone << v.picture;
 }
 static QDataStream &operator>>(QDataStream &s, Venue &v)
 {
-    return s >> v.id >> v.city >> v.stadium >> v.timeZone >> v.picture >> v.sources;
+    return s >> v.id >> v.city >> v.stadium >> v.timeZone >> v.picture;
 }
 
 static QDataStream &operator<<(QDataStream &s, const Group &g)
 {
-    return s << g.letter << g.teams << g.sources;
+    return s << g.letter << g.teams;
 }
 static QDataStream &operator>>(QDataStream &s, Group &g)
 {
-    return s >> g.letter >> g.teams >> g.sources;
+    return s >> g.letter >> g.teams;
 }
 
 static QDataStream &operator<<(QDataStream &s, const Stage &st)
 {
-    return s << st.id << st.name << st.thirdPlace << st.groupStage << st.sources;
+    return s << st.id << st.name << st.thirdPlace << st.groupStage;
 }
 static QDataStream &operator>>(QDataStream &s, Stage &st)
 {
-    return s >> st.id >> st.name >> st.thirdPlace >> st.groupStage >> st.sources;
+    return s >> st.id >> st.name >> st.thirdPlace >> st.groupStage;
 }
 
 static QDataStream &operator<<(QDataStream &s, const Side &side)
@@ -103,13 +103,11 @@ static QDataStream &operator>>(QDataStream &s, Side &side)
 
 static QDataStream &operator<<(QDataStream &s, const Match &m)
 {
-    s << qint32(m.number) << m.stage << m.group << m.sides[0] << m.sides[1] << m.kickoff << m.venue << m.sources
-      << bool(m.result);
+    s << qint32(m.number) << m.stage << m.group << m.sides[0] << m.sides[1] << m.kickoff << m.venue << bool(m.result);
     if (m.result) {
         s << qint32(m.result->score[0]) << qint32(m.result->score[1]) << bool(m.result->penalties);
         if (m.result->penalties)
             s << qint32((*m.result->penalties)[0]) << qint32((*m.result->penalties)[1]);
-        s << m.result->sources;
     }
     return s;
 }
@@ -117,7 +115,7 @@ static QDataStream &operator>>(QDataStream &s, Match &m)
 {
     qint32 number = 0;
     bool hasResult = false;
-    s >> number >> m.stage >> m.group >> m.sides[0] >> m.sides[1] >> m.kickoff >> m.venue >> m.sources >> hasResult;
+    s >> number >> m.stage >> m.group >> m.sides[0] >> m.sides[1] >> m.kickoff >> m.venue >> hasResult;
     m.number = number;
     m.result.reset();
     if (hasResult) {
@@ -131,7 +129,6 @@ static QDataStream &operator>>(QDataStream &s, Match &m)
             s >> a >> b;
             r.penalties = std::array<int, 2>{int(a), int(b)};
         }
-        s >> r.sources;
         m.result = std::move(r);
     }
     return s;
@@ -142,10 +139,9 @@ QByteArray packEdition(const Edition &e)
     QByteArray bytes;
     QDataStream s(&bytes, QIODevice::WriteOnly);
     s.setVersion(QDataStream::Qt_6_4);
-    s << Magic << Layout << qint32(e.id) << e.name << e.title << e.sources << qint32(e.winPoints)
-      << qint32(e.drawPoints) << e.pointsSources << asInts(e.tieBreaks) << qint32(e.tieBreakProcedure)
-      << e.tieBreakSources << e.stages << e.venues << e.teams << e.groups << e.matches << qint32(e.thirds.qualify)
-      << asInts(e.thirds.ranking) << e.thirds.columns << e.thirds.rows << e.thirds.sources;
+    s << Magic << Layout << qint32(e.id) << e.name << e.title << qint32(e.winPoints) << qint32(e.drawPoints)
+      << asInts(e.tieBreaks) << qint32(e.tieBreakProcedure) << e.stages << e.venues << e.teams << e.groups
+      << e.matches << qint32(e.thirds.qualify) << asInts(e.thirds.ranking) << e.thirds.columns << e.thirds.rows;
     return bytes;
 }
 
@@ -160,9 +156,8 @@ std::optional<Edition> unpackEdition(const QByteArray &bytes)
     Edition e;
     qint32 id = 0, win = 0, draw = 0, procedure = 0, qualify = 0;
     QList<qint32> tieBreaks, thirdsRanking;
-    s >> id >> e.name >> e.title >> e.sources >> win >> draw >> e.pointsSources >> tieBreaks >> procedure
-        >> e.tieBreakSources >> e.stages >> e.venues >> e.teams >> e.groups >> e.matches >> qualify >> thirdsRanking
-        >> e.thirds.columns >> e.thirds.rows >> e.thirds.sources;
+    s >> id >> e.name >> e.title >> win >> draw >> tieBreaks >> procedure >> e.stages >> e.venues >> e.teams
+        >> e.groups >> e.matches >> qualify >> thirdsRanking >> e.thirds.columns >> e.thirds.rows;
     if (s.status() != QDataStream::Ok || !s.atEnd())
         return std::nullopt;
     e.id = id;
