@@ -5,6 +5,7 @@
 #include "lang/editionhints.h"
 
 #include "lang/explanationtexts.h"
+#include "model/explanation.h"
 
 namespace pronosto::lang {
 
@@ -26,17 +27,11 @@ inline constexpr Trilingual WorldRankingText = {u"the FIFA world ranking", u"la 
                                                 u"le classement mondial de la FIFA"};
 inline constexpr Trilingual LotsText = {u"drawing of lots", u"el sorteo", u"le tirage au sort"};
 
+// The row of the explanation texts 2002's tables use: the same words for the same criteria.
 int row(Criterion c)
 {
-    switch (c) {
-    case Criterion::Points: return 0;
-    case Criterion::GoalDifference: return 1;
-    case Criterion::GoalsFor: return 2;
-    case Criterion::HeadToHeadPoints: return 3;
-    case Criterion::HeadToHeadGoalDifference: return 4;
-    case Criterion::HeadToHeadGoalsFor: return 5;
-    default: return -1;
-    }
+    const pronosto::Criterion r = fromEdition(c);
+    return r == pronosto::Criterion::Level ? -1 : static_cast<int>(r);
 }
 
 QString figure(Criterion c, std::int32_t v)

@@ -4,6 +4,8 @@
 
 #include "model/editionexplanation.h"
 
+#include "model/explanation.h"
+
 #include <QStringBuilder>
 
 #include <algorithm>
@@ -12,26 +14,8 @@
 namespace pronosto {
 
 using namespace Qt::StringLiterals;
-using editions::Criterion;
 
 namespace {
-
-QStringView criterionWord(Criterion criterion)
-{
-    switch (criterion) {
-    case Criterion::Points: return u"points";
-    case Criterion::GoalDifference: return u"goal-difference";
-    case Criterion::GoalsFor: return u"goals-scored";
-    case Criterion::HeadToHeadPoints: return u"tie-points";
-    case Criterion::HeadToHeadGoalDifference: return u"tie-goal-difference";
-    case Criterion::HeadToHeadGoalsFor: return u"tie-goals-scored";
-    case Criterion::FairPlay: return u"fair-play";
-    case Criterion::WorldRanking: return u"world-ranking";
-    case Criterion::Lots: return u"lots";
-    case Criterion::HeadToHeadAgain: break; // never a separation's own: it applies the three above
-    }
-    return u"level";
-}
 
 // Fills the places from the teams (in table order) and their separations; placeOfBit turns a
 // separation's concerned bit into a table place.

@@ -53,7 +53,14 @@ Separation separatePlaces(const GroupRecords &records, const TieBlocks &blocks, 
 // while the group's table was never written.
 std::optional<std::array<Separation, 3>> explainGroup(const Tournament &tournament, int group);
 
-// The fixed word of a criterion for machine-readable output ("points", "tie-goal-difference", "level").
+// The same criterion in an edition's vocabulary, and back: Level for a criterion no 2002 table
+// separates by, nothing for Level.
+Criterion fromEdition(editions::Criterion criterion);
+std::optional<editions::Criterion> toEdition(Criterion criterion);
+
+// The fixed word of a criterion for machine-readable output ("points", "tie-goal-difference",
+// "fair-play", "level"), one vocabulary for every edition.
+QStringView criterionWord(editions::Criterion criterion);
 QStringView criterionWord(Criterion criterion);
 
 } // namespace pronosto

@@ -6,6 +6,7 @@
 // tie-breaks, the table and the seeding of the 1/8 finals. One code path for all eight groups.
 
 #include "diag/trace.h"
+#include "model/teams.h"
 #include "model/tournament.h"
 
 #include <array>
@@ -86,14 +87,29 @@ void exchangeOrder(GroupStandingsRecord *list, int count, KeyOf keyOf, OnEqual o
     }
 }
 
+// The keys of up to three criteria, the first deciding first; missing ones leave all equal.
+Keys keys(const GroupStandingsRecord &r, const std::array<editions::Criterion, 3> &order, int count)
+{
+    Keys k{0, 0, 0};
+    if (count > 0)
+        k.k1 = standingFigure(r, order[0]);
+    if (count > 1)
+        k.k2 = standingFigure(r, order[1]);
+    if (count > 2)
+        k.k3 = standingFigure(r, order[2]);
+    return k;
+}
+
 Keys mainKeys(const GroupStandingsRecord &r)
 {
-    return {r.Points, r.PlusMinus, r.GoalsFor};
+    const teams::TieBreakOrder &order = teams::tieBreakOrder();
+    return keys(r, order.overall, order.overallCount);
 }
 
 Keys tieKeys(const GroupStandingsRecord &r)
 {
-    return {r.TiePoints, r.TieGoalDiff, r.TieGoalsFor};
+    const teams::TieBreakOrder &order = teams::tieBreakOrder();
+    return keys(r, order.headToHead, order.headToHeadCount);
 }
 
 void noMark(GroupStandingsRecord &, GroupStandingsRecord &) {}
@@ -131,6 +147,19 @@ void countSide(GroupStandingsRecord &r, const QString &opponent, std::int32_t ow
 }
 
 } // namespace
+
+std::int32_t standingFigure(const GroupStandingsRecord &r, editions::Criterion criterion)
+{
+    switch (criterion) {
+    case editions::Criterion::Points: return r.Points;
+    case editions::Criterion::GoalDifference: return r.PlusMinus;
+    case editions::Criterion::GoalsFor: return r.GoalsFor;
+    case editions::Criterion::HeadToHeadPoints: return r.TiePoints;
+    case editions::Criterion::HeadToHeadGoalDifference: return r.TieGoalDiff;
+    case editions::Criterion::HeadToHeadGoalsFor: return r.TieGoalsFor;
+    default: return 0;
+    }
+}
 
 void Tournament::InitializeGroupStandings(GroupRecords &records, const TeamTable &teamNames, int group)
 {

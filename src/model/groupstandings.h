@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "editions/edition.h"
+
 #include <QString>
 
 #include <array>
@@ -39,6 +41,11 @@ struct GroupStandingsRecord
 
     friend bool operator==(const GroupStandingsRecord &, const GroupStandingsRecord &) = default;
 };
+
+// A team's figure on one criterion of the tie-break order: the overall ones over all of its group's
+// matches, the head-to-head ones over those among its tie block; 0 for criteria a table never holds.
+std::int32_t standingFigure(const GroupStandingsRecord &record, editions::Criterion criterion);
+
 
 // The four rows of one group; after a computation, element 0 is place 1.
 using GroupRecords = std::array<GroupStandingsRecord, 4>;

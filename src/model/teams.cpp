@@ -27,6 +27,7 @@ struct Shape
     NextPlace next[StageCount][8] = {};
     int win = 0;
     int draw = 0;
+    TieBreakOrder order;
 };
 
 [[noreturn]] void unusable(const QString &why)
@@ -44,13 +45,31 @@ Shape readShape()
     const editions::Edition &e = catalogue.editions.constFirst();
     Shape shape;
 
-    // The group tables rank by 2002's order, by exchanges (groups.cpp): the file must name that one.
-    using editions::Criterion;
-    const QList<Criterion> order{Criterion::Points,           Criterion::GoalDifference,
-                                 Criterion::GoalsFor,         Criterion::HeadToHeadPoints,
-                                 Criterion::HeadToHeadGoalDifference, Criterion::HeadToHeadGoalsFor};
-    if (e.tieBreaks != order || e.tieBreakProcedure != editions::Procedure::Exchanges)
-        unusable(u"its tie-break order is not the one the group tables follow"_s);
+    // The group tables rank by exchanges (groups.cpp): an overall criterion or one among a tie
+    // block, up to three of each, as the loader allows for that procedure.
+    if (e.tieBreakProcedure != editions::Procedure::Exchanges)
+        unusable(u"its tie-break order is not applied by exchanges, as the group tables are"_s);
+    for (const editions::Criterion c : e.tieBreaks) {
+        TieBreakOrder &o = shape.order;
+        switch (c) {
+        case editions::Criterion::Points:
+        case editions::Criterion::GoalDifference:
+        case editions::Criterion::GoalsFor:
+            if (o.overallCount == int(o.overall.size()))
+                unusable(u"its tie-break order has more overall criteria than the tables hold"_s);
+            o.overall[size_t(o.overallCount++)] = c;
+            break;
+        case editions::Criterion::HeadToHeadPoints:
+        case editions::Criterion::HeadToHeadGoalDifference:
+        case editions::Criterion::HeadToHeadGoalsFor:
+            if (o.headToHeadCount == int(o.headToHead.size()))
+                unusable(u"its tie-break order has more head-to-head criteria than the tables hold"_s);
+            o.headToHead[size_t(o.headToHeadCount++)] = c;
+            break;
+        default:
+            unusable(u"its tie-break order names %1, which exchanges do not apply"_s.arg(editions::criterionName(c)));
+        }
+    }
     shape.win = e.winPoints;
     shape.draw = e.drawPoints;
 
@@ -209,6 +228,11 @@ int winPoints()
 int drawPoints()
 {
     return shape().draw;
+}
+
+const TieBreakOrder &tieBreakOrder()
+{
+    return shape().order;
 }
 
 int initialFinal8Team(int match, int side)

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "editions/edition.h"
 #include "model/slotids.h"
 
 #include <QString>
@@ -51,6 +52,18 @@ NextPlace winnerPlace(Stage stage, int match);
 // The points for a win and for a draw.
 int winPoints();
 int drawPoints();
+
+// The group tables' tie-break order as the edition file gives it, applied by exchanges
+// (groups.cpp): the criteria over all of a group's matches, then those over the matches among the
+// teams of a tie block. The file's loader allows no other form for exchanges, nor a criterion twice.
+struct TieBreakOrder
+{
+    std::array<editions::Criterion, 3> overall{};
+    int overallCount = 0;
+    std::array<editions::Criterion, 3> headToHead{};
+    int headToHeadCount = 0;
+};
+const TieBreakOrder &tieBreakOrder();
 
 // Team of a 1/8-final name slot before its group was first computed, and its English name.
 int initialFinal8Team(int match, int side);
