@@ -85,6 +85,9 @@ inline constexpr Trilingual EditionThirdOutText = {u"Out", u"Eliminado", u"Élim
 // A match's tooltip: %1 number, %2 kick-off in the venue's time, %3 stadium, %4 city.
 inline constexpr Trilingual EditionMatchHint = {u"Match %1, %2 local time, %3, %4", u"Partido %1, %2 hora local, %3, %4",
                                         u"Match %1, %2 heure locale, %3, %4"};
+// The same in the zone the user chose (or the computer's): the time is then the schedule's.
+inline constexpr Trilingual EditionMatchHintInZone = {u"Match %1, %2, %3, %4", u"Partido %1, %2, %3, %4",
+                                                      u"Match %1, %2, %3, %4"};
 
 // A knockout side whose team is not settled yet is named by its rule. %1 the group's letter (a
 // third: the letters of the groups it may come from, "C/E/F/H/I"), or the match's number.

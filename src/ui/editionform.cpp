@@ -7,6 +7,7 @@
 #include "files/outputfile.h"
 #include "lang/editionhints.h"
 #include "lang/editiontexts.h"
+#include "lang/editionzones.h"
 #include "lang/filetexts.h"
 #include "lang/languagetables.h"
 #include "persistence/inidocument.h"
@@ -811,17 +812,18 @@ void EditionForm::retranslate()
             setName(m.name[s], team ? team->name.in(lang) : QString());
         }
     }
+    // The kick-off in the zone the schedule shows: the user's, or each venue's local time.
+    const std::optional<QTimeZone> zone = lang::kickoffZone(m_preferences.kickoffZone);
+    const QLocale locale(lang == 1 ? QLocale::Spanish : lang == 2 ? QLocale::French : QLocale::English);
+    const QString hint = text(zone ? lang::EditionMatchHintInZone : lang::EditionMatchHint, lang);
     for (const editions::Match &match : edition.matches) {
         const editions::Venue *venue = edition.venue(match.venue);
         if (!venue)
             continue;
-        const QDateTime local = match.kickoff.toTimeZone(QTimeZone(venue->timeZone.toUtf8()));
-        const QString when = QLocale(lang == 1   ? QLocale::Spanish
-                                     : lang == 2 ? QLocale::French
-                                                 : QLocale::English)
-                                 .toString(local, QLocale::ShortFormat);
+        const QDateTime shown = match.kickoff.toTimeZone(zone ? *zone : QTimeZone(venue->timeZone.toUtf8()));
         m_matches[size_t(match.number - 1)].frame->setToolTip(
-            text(lang::EditionMatchHint, lang).arg(match.number).arg(when, venue->stadium.in(lang), venue->city.in(lang)));
+            hint.arg(match.number)
+                .arg(locale.toString(shown, QLocale::ShortFormat), venue->stadium.in(lang), venue->city.in(lang)));
     }
     refresh();
 }

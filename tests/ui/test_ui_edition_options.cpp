@@ -132,7 +132,7 @@ private Q_SLOTS:
     void searchFindsAZone_data();
     void searchFindsAZone();
     void favouriteIsBlueWhereverItsNameShows();
-    void scheduleFollowsTheZoneThePredictionsAndTheLanguage();
+    void scheduleAndHintsFollowTheZoneThePredictionsAndTheLanguage();
     void closedFromOutsideWhileOptionsAreOpen();
 
 private:
@@ -353,7 +353,7 @@ void TestUiEditionOptions::favouriteIsBlueWhereverItsNameShows()
 // Match 1, 19:00 UTC on 11 June 2026 in Mexico City: in the system's zone (Toronto, summer time), in
 // Madrid's (summer time), in Tokyo's (none: the next day); the open window follows each change, the
 // teams the predictions settle and the language.
-void TestUiEditionOptions::scheduleFollowsTheZoneThePredictionsAndTheLanguage()
+void TestUiEditionOptions::scheduleAndHintsFollowTheZoneThePredictionsAndTheLanguage()
 {
     EditionForm &form = open();
     trigger(&form, u"EditionSchedule"_s);
@@ -364,8 +364,15 @@ void TestUiEditionOptions::scheduleFollowsTheZoneThePredictionsAndTheLanguage()
     QCOMPARE(scheduleLine(*schedule, 1), u"1: 11/06/2026 (Thursday) 15:00 Mexico City : Mexico - South Africa"_s);
     QVERIFY2(schedule->zoneSentence().contains(u"America/Toronto"_s), qPrintable(schedule->zoneSentence()));
 
+    // A match's hint gives its kick-off in the same zone; each venue's own time says so.
+    const auto hint = [&form](int match) { return child<QWidget>(&form, u"Match%1"_s.arg(match))->toolTip(); };
+    QVERIFY2(hint(1).startsWith(u"Match 1, 6/11/26 3:00 PM, "_s), qPrintable(hint(1)));
     runOptions(form, {QString(), QString(), u"madrid"_s});
     QCOMPARE(scheduleLine(*schedule, 1), u"1: 11/06/2026 (Thursday) 21:00 Mexico City : Mexico - South Africa"_s);
+    QVERIFY2(hint(1).startsWith(u"Match 1, 6/11/26 9:00 PM, "_s), qPrintable(hint(1)));
+    runOptions(form, {QString(), QString(), u"venue"_s});
+    QVERIFY2(hint(1).startsWith(u"Match 1, 6/11/26 1:00 PM local time, "_s), qPrintable(hint(1)));
+    runOptions(form, {QString(), QString(), u"madrid"_s});
     QCOMPARE(schedule->zoneSentence(),
              u"Kick-off times in your time zone: (UTC+02:00) Europe/Madrid, Central European Summer Time."_s);
     runOptions(form, {QString(), QString(), u"asia/tokyo"_s});
