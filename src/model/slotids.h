@@ -8,6 +8,11 @@
 
 namespace pronosto {
 
+// The 2002 form: the boxes and labels of 2002's window, whose names are also the keys of 2002's
+// results files ("GA11", "Final811pk"). Its sizes are the form's, fixed as its file format is; the
+// tournament played in it (teams, draw, fixtures, bracket, points, tie-break order) comes from the
+// 2002 edition file, which teams.cpp checks fits the form. Other editions have no fixed form.
+//
 // Groups are numbered 0..7 for A..H; matches, sides and table places count from 1 as on screen.
 inline constexpr int GroupCount = 8;
 inline constexpr int GroupMatchCount = 6;
