@@ -18,6 +18,14 @@ ifdef CI
 CMAKE_FLAGS += -DPRONOSTO_WERROR=ON
 endif
 
+# The package and test builds compile the same sources with the same flags: ccache (one of the
+# build tools) lets the second reuse the first's objects. The cache is the tree's own, so a fresh
+# clone starts from nothing, and paths are taken relative to it, so the build folders share it.
+CMAKE_FLAGS += -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
+export CCACHE_DIR ?= $(CURDIR)/.cache/ccache
+export CCACHE_BASEDIR := $(CURDIR)
+export CCACHE_NOHASHDIR := true
+
 .PHONY: all deps deps-build deps-bench deps-fuzz build run test test-sanitize bench fuzz package \
         screenshot install clean
 

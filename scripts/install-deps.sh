@@ -15,7 +15,7 @@
 # Idempotent: asks apt only for what is missing, so a second run takes a moment.
 set -eu
 
-BUILD="cmake ninja-build g++ make pkg-config file
+BUILD="cmake ninja-build g++ make pkg-config file ccache
 qt6-base-dev qt6-multimedia-dev libfluidsynth-dev
 dpkg-dev lintian"
 
