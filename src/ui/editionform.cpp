@@ -590,13 +590,19 @@ QWidget *EditionForm::buildThirds()
     bold.setBold(true);
     m_thirdsTitle->setFont(bold);
     layout->addWidget(m_thirdsTitle, 0, 0, 1, 6);
+    // The figures' headings, as over the group tables.
+    for (size_t c = 0; c < m_thirdsHeadings.size(); ++c) {
+        m_thirdsHeadings[c] = figure(box);
+        m_thirdsHeadings[c]->setObjectName(u"ThirdsHeading%1"_s.arg(c + 1));
+        layout->addWidget(m_thirdsHeadings[c], 1, int(c) + 3);
+    }
     for (int k = 0; k < m_tournament->groupCount(); ++k) {
         std::array<QLabel *, 6> cells {};
         for (int c = 0; c < 6; ++c) {
             cells[size_t(c)] = c == 2 ? new QLabel(box) : figure(box);
             if (c == 2)
                 cells[size_t(c)]->setFixedWidth(NameWidth);
-            layout->addWidget(cells[size_t(c)], k + 1, c);
+            layout->addWidget(cells[size_t(c)], k + 2, c);
         }
         cells[2]->setObjectName(u"Third%1"_s.arg(k + 1));
         m_thirdRows.push_back(cells);
@@ -800,8 +806,13 @@ void EditionForm::retranslate()
         const editions::Stage *stage = edition.stage(m_stageIds[k]);
         m_stageTitles[k]->setText(stage ? stage->name.in(lang) : QString());
     }
-    if (m_thirdsTitle)
+    if (m_thirdsTitle) {
         m_thirdsTitle->setText(text(lang::EditionThirdsHeadingText, lang));
+        // Points, goal difference, goals scored: the group tables' first, last and sixth columns.
+        constexpr size_t columns[] = {0, 7, 5};
+        for (size_t c = 0; c < m_thirdsHeadings.size(); ++c)
+            m_thirdsHeadings[c]->setText(text(lang::HeadingTable[columns[c]], lang));
+    }
     m_championTitle->setText(text(lang::EditionChampionText, lang));
     for (const editions::Match &match : edition.matches) {
         MatchWidgets &m = m_matches[size_t(match.number - 1)];

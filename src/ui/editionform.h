@@ -139,6 +139,7 @@ private:
     std::vector<GroupWidgets> m_groups;
     std::vector<std::array<QLabel *, 6>> m_thirdRows; // rank, group, team, points, difference, goals
     QLabel *m_thirdsTitle = nullptr;
+    std::array<QLabel *, 3> m_thirdsHeadings{}; // over points, difference, goals
     QLabel *m_championTitle = nullptr;
     QLabel *m_champion = nullptr;
     std::vector<QLabel *> m_stageTitles;

@@ -192,6 +192,10 @@ void TestUiEditions::newPredictionTypedSavedAndUndone()
     QCOMPARE(QStringList({label(form, u"Match79Name1"_s), label(form, u"Match79Name2"_s)}),
              (QStringList{mexico, thirdOfE}));
     QCOMPARE(label(form, u"Third1"_s), label(form, u"GroupEPlace3"_s));
+    // Its figures are named as over the group tables: points, goal difference, goals scored.
+    QCOMPARE(QStringList({label(form, u"ThirdsHeading1"_s), label(form, u"ThirdsHeading2"_s),
+                          label(form, u"ThirdsHeading3"_s)}),
+             (QStringList{u"Pts"_s, u"Dif"_s, u"GF"_s}));
 
     // A level knockout score opens the shoot-out; the shoot-out decides who goes on.
     auto *pk = form->findChild<ScoreEdit *>(u"Match79Pk1"_s);
