@@ -108,6 +108,10 @@ int loadEditionResults(EditionState &state, const QString &path)
     state.tournament->setBoxes(state.file.boxes);
     for (const QString &problem : state.tournament->problems())
         printError(problem);
+    // Told as a 2002 file's are, and read past as they are: the scheme keeps the default.
+    if (const QString told = scoring::schemeProblemsMessage(path, state.file.content, state.file.preferences.language);
+        !told.isEmpty())
+        printError(told);
     return ExitOk;
 }
 

@@ -168,6 +168,8 @@ EditionReadFile loadEditionFile(const QString &path, const editions::Edition &ed
     EditionTournament tournament(edition);
     tournament.setBoxes(read.boxes);
     file.modelErrors = tournament.problems();
+    if (const QString told = schemeProblemsMessage(path, read.content, read.preferences.language); !told.isEmpty())
+        file.modelErrors << told;
     file.facts = editionFacts(tournament);
     return file;
 }
@@ -201,19 +203,15 @@ std::optional<EditionScheme> readEditionScheme(const QString &path, QString *err
         return std::nullopt;
     }
     // Round32Team is an edition file's key: a 2002 file's scheme is 2002's eight keys.
-    std::vector<std::pair<QString, QString>> bad;
+    std::vector<ResultsFile::BadSchemeValue> bad;
     EditionScheme scheme;
-    if (results::editionOf(ini) == results::FirstEdition) {
-        std::vector<ResultsFile::BadSchemeValue> badBase;
-        scheme.base = ResultsFile::readScoringScheme(ini, &badBase);
-        for (const ResultsFile::BadSchemeValue &value : badBase)
-            bad.push_back({value.key, value.value});
-    } else {
+    if (results::editionOf(ini) == results::FirstEdition)
+        scheme.base = ResultsFile::readScoringScheme(ini, &bad);
+    else
         scheme = readEditionScheme(ini, &bad);
-    }
     if (!bad.empty()) {
         *error = u"%1: the value \"%2\" of %3 in section %4 is not a whole number of points from 0 to %5."_s.arg(
-            shown, outputs::printableText(bad.front().second), bad.front().first, ResultsFile::ScoringSection,
+            shown, outputs::printableText(bad.front().value), bad.front().key, ResultsFile::ScoringSection,
             QString::number(MaxSchemePoints));
         return std::nullopt;
     }
