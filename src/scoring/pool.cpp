@@ -75,6 +75,18 @@ QString actualResultsPath()
 
 namespace {
 
+// Whether a file read as a first run has any section of a results file; asked of those files only,
+// so a pool of saved predictions reads each file once.
+bool holdsResultsSection(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return true; // unreadable: the first run it read as says so
+    IniDocument ini;
+    ini.load(file.read(MaxResultsFileSize));
+    return ResultsFile::holdsResultsSection(ini);
+}
+
 LoadProblem readInto(const QString &path, Tournament &tournament, Preferences &preferences,
                      const std::function<void(const QString &)> &modelError)
 {
@@ -102,7 +114,7 @@ LoadProblem readInto(const QString &path, Tournament &tournament, Preferences &p
     }
     if (outcome == ReadOutcome::Loaded)
         return LoadProblem::None;
-    return LoadProblem::FirstRun;
+    return holdsResultsSection(path) ? LoadProblem::FirstRun : LoadProblem::NoPredictions;
 }
 
 } // namespace
@@ -160,6 +172,15 @@ EditionReadFile loadEditionFile(const QString &path, const editions::Edition &ed
         file.problem = LoadProblem::Missing;
         file.error = read.error;
         return file;
+    }
+    if (read.editionId == results::FirstEdition) {
+        // No Edition entry makes a 2002 file only where there is a results file at all.
+        IniDocument ini;
+        ini.load(read.content);
+        if (!ResultsFile::holdsResultsSection(ini)) {
+            file.problem = LoadProblem::NoPredictions;
+            return file;
+        }
     }
     if (read.editionId != edition.id) {
         file.problem = LoadProblem::OtherEdition;
