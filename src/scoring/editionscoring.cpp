@@ -279,6 +279,13 @@ EditionScheme readEditionScheme(const IniDocument &ini, std::vector<ResultsFile:
 
 QString schemeProblemsMessage(const QString &path, const QByteArray &content, int language)
 {
+    // Most files keep the default scheme and have no such section: a pool does not read them twice.
+    static const QByteArray section = IniDocument::folded(ResultsFile::ScoringSection.toUtf8());
+    const auto found = std::search(content.begin(), content.end(), section.begin(), section.end(), [](char a, char b) {
+        return (a >= 'A' && a <= 'Z' ? char(a - 'A' + 'a') : a) == b;
+    });
+    if (found == content.end())
+        return {};
     IniDocument ini;
     ini.load(content);
     std::vector<ResultsFile::BadSchemeValue> bad;

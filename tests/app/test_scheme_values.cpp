@@ -42,6 +42,9 @@ void TestSchemeValues::badValueIsNamed_data()
     QTest::addColumn<QStringList>("entries");
     QTest::newRow("2002, a word") << u"2002"_s << "[SCORING]\nExact=x\n"_ba << QList<int>{2} << QStringList{u"Exact=x"_s};
     QTest::newRow("2026, a word") << u"2026"_s << "[SCORING]\nExact=x\n"_ba << QList<int>{2} << QStringList{u"Exact=x"_s};
+    // Section names match in any case.
+    QTest::newRow("2026, the section's name in other letters")
+        << u"2026"_s << "[Scoring]\nExact=x\n"_ba << QList<int>{2} << QStringList{u"Exact=x"_s};
     QTest::newRow("2026, the round of 32 out of range")
         << u"2026"_s << "[SCORING]\nExact=4\nRound32Team=1000\n"_ba << QList<int>{3} << QStringList{u"Round32Team=1000"_s};
     QTest::newRow("2002, two") << u"2002"_s << "[SCORING]\nChampion=-1\nOutcome=2\nExact=abc\n"_ba << QList<int>{2, 4}
