@@ -21,6 +21,7 @@
 #include "outputs/report.h"
 #include "outputs/schedule.h"
 #include "persistence/editionresults.h"
+#include "persistence/inidocument.h"
 #include "persistence/resultsfile.h"
 #include "scoring/pool.h"
 #include "version.h"
@@ -108,6 +109,10 @@ int loadEditionResults(EditionState &state, const QString &path)
     state.tournament->setBoxes(state.file.boxes);
     for (const QString &problem : state.tournament->problems())
         printError(problem);
+    // Told as a 2002 file's are, and read past as they are: the scheme keeps the default.
+    if (const QString told = scoring::schemeProblemsMessage(path, state.file.content, state.file.preferences.language);
+        !told.isEmpty())
+        printError(told);
     return ExitOk;
 }
 
@@ -366,8 +371,8 @@ int runActualResults(const CommandLine &command, const QString &resultsPath)
     return writeOutputFile(output, file.fileContent(), resultsPath);
 }
 
-// The edition of a pool: its first file's that names one (a missing or unreadable file, left out
-// anyway, does not decide). 2002 when none does.
+// The edition of a pool: its first file's that names one (a missing or unreadable file, or one with
+// no section of a results file, left out anyway, does not decide). 2002 when none does.
 int poolEdition(const QStringList &paths)
 {
     for (const QString &path : paths) {
@@ -375,11 +380,21 @@ int poolEdition(const QStringList &paths)
         QFile file(path);
         if (!info.isFile() || info.size() > MaxResultsFileSize || !file.open(QIODevice::ReadOnly))
             continue;
-        const int id = results::editionOf(file.read(MaxResultsFileSize));
+        IniDocument ini;
+        ini.load(file.read(MaxResultsFileSize));
+        if (!ResultsFile::holdsResultsSection(ini))
+            continue;
+        const int id = results::editionOf(ini);
         if (id > 0)
             return id;
     }
     return results::FirstEdition;
+}
+
+// A file that is no results file of any edition, though no Edition entry would make it 2002's.
+QString noPredictionsText(const QString &path)
+{
+    return u"%1 holds no predictions: it is empty or has none of the sections of a results file."_s.arg(shown(path));
 }
 
 int writePool(std::vector<scoring::PoolEntry> &pool, bool csv)
@@ -427,6 +442,10 @@ int runEditionScore(const CommandLine &command, int id)
             printError(read.error);
             return ExitUsage;
         }
+        if (read.problem == scoring::LoadProblem::NoPredictions) {
+            printError(noPredictionsText(command.actualPath));
+            return ExitUsage;
+        }
         if (read.problem == scoring::LoadProblem::OtherEdition) {
             printError(u"%1 holds the %2 edition, but the predictions are for the %3 edition."_s.arg(
                 shown(command.actualPath), QString::number(read.editionId), QString::number(id)));
@@ -458,6 +477,10 @@ int runEditionScore(const CommandLine &command, int id)
             printError(file.error + u" It is left out."_s);
             continue;
         }
+        if (file.problem == scoring::LoadProblem::NoPredictions) {
+            printError(noPredictionsText(path) + u" It is left out."_s);
+            continue;
+        }
         if (file.problem == scoring::LoadProblem::OtherEdition) {
             // A pool mixes no editions: the matches and teams of two editions do not compare.
             printError(u"%1 holds predictions for the %2 edition, not the %3 edition of this pool. It is left out."_s
@@ -480,6 +503,7 @@ int runScore(const CommandLine &command)
             return u"%1 is larger than 16 MiB, so it cannot be a results file."_s.arg(shown(path));
         case scoring::LoadProblem::OtherEdition:
             return u"%1 holds predictions for another edition of the World Cup."_s.arg(shown(path));
+        case scoring::LoadProblem::NoPredictions: return noPredictionsText(path);
         default: return u"%1 holds no saved results (a first run)."_s.arg(shown(path));
         }
     };

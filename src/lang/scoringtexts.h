@@ -98,6 +98,11 @@ inline constexpr Trilingual PoolMissingTable = {u"Left out, no such file: %1", u
 inline constexpr Trilingual PoolFirstRunTable = {u"Left out, no saved results: %1",
                                                  u"Omitido, sin resultados guardados: %1",
                                                  u"Écarté, aucun résultat enregistré : %1"};
+// Empty, or with none of a results file's sections: no edition's predictions, 2002's neither.
+inline constexpr Trilingual PoolNoPredictionsTable = {
+    u"Left out, no predictions (empty, or none of the sections of a results file): %1",
+    u"Omitido, sin pronósticos (vacío, o sin ninguna sección de un archivo de resultados): %1",
+    u"Écarté, aucun pronostic (vide, ou sans aucune section d'un fichier de résultats) : %1"};
 inline constexpr Trilingual PoolTooLargeTable = {u"Left out, larger than 16 MiB, not a results file: %1",
                                                  u"Omitido, mayor de 16 MiB, no es un archivo de resultados: %1",
                                                  u"Écarté, plus de 16 Mio, pas un fichier de résultats : %1"};

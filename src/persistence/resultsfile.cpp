@@ -496,6 +496,20 @@ ScoringScheme ResultsFile::readScoringScheme(const IniDocument &ini, std::vector
     return scheme;
 }
 
+bool ResultsFile::holdsResultsSection(const IniDocument &ini)
+{
+    for (auto it = ownedKeys().cbegin(); it != ownedKeys().cend(); ++it) {
+        if (ini.hasSection(QString::fromUtf8(it.key())))
+            return true;
+    }
+    // The editions after 2002 have more groups; their own stage sections come with a PREFERENCES.
+    for (char16_t letter = u'A'; letter <= u'Z'; ++letter) {
+        if (ini.hasSection(u"GROUP "_s + QChar(letter)))
+            return true;
+    }
+    return false;
+}
+
 QByteArray ResultsFile::emptyFileContent()
 {
     Preferences preferences;

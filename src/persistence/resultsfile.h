@@ -188,6 +188,10 @@ public:
     QByteArray fileContent(const QByteArray &existing = QByteArray()) const;
     // A 2002 file with every box empty and the first run's preferences, as a save writes it.
     static QByteArray emptyFileContent();
+    // Whether the text has any section a results file of some edition has (PREFERENCES, a group's,
+    // a knockout stage's of 2002, SCORING). One with none, an empty file say, holds no predictions:
+    // the missing Edition entry that makes a file 2002's does not make it a results file.
+    static bool holdsResultsSection(const IniDocument &ini);
 
     // The scoring scheme of a results file's section "SCORING": each key read as the preferences
     // are, the default where it is missing, unreadable or outside 0..MaxSchemePoints. `bad`

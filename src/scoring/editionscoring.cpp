@@ -4,6 +4,7 @@
 
 #include "scoring/editionscoring.h"
 
+#include "lang/languagetables.h"
 #include "persistence/inidocument.h"
 #include "persistence/resultsfile.h"
 #include "persistence/resultsformat.h"
@@ -252,24 +253,52 @@ QByteArray withEditionScheme(const QByteArray &content, const editions::Edition 
     return ini.toBytes();
 }
 
-EditionScheme readEditionScheme(const IniDocument &ini, std::vector<std::pair<QString, QString>> *bad)
+EditionScheme readEditionScheme(const IniDocument &ini, std::vector<ResultsFile::BadSchemeValue> *bad)
 {
     EditionScheme scheme;
-    std::vector<ResultsFile::BadSchemeValue> badBase;
-    scheme.base = ResultsFile::readScoringScheme(ini, &badBase);
-    if (bad) {
-        for (const ResultsFile::BadSchemeValue &value : badBase)
-            bad->push_back({value.key, value.value});
-    }
+    scheme.base = ResultsFile::readScoringScheme(ini, bad);
     const std::optional<QString> text = ini.value(ResultsFile::ScoringSection, Round32TeamKey.toString());
     if (text) {
         const int value = results::readInteger(*text, -1);
-        if (value >= 0 && value <= MaxSchemePoints)
+        if (value >= 0 && value <= MaxSchemePoints) {
             scheme.Round32Team = value;
-        else if (bad)
-            bad->push_back({Round32TeamKey.toString(), *text});
+        } else if (bad) {
+            int line = 0;
+            const QByteArray key = IniDocument::folded(Round32TeamKey.toUtf8());
+            for (const IniDocument::Entry &entry : ini.entries(ResultsFile::ScoringSection)) {
+                if (IniDocument::folded(entry.key) == key) {
+                    line = entry.line;
+                    break;
+                }
+            }
+            bad->push_back({Round32TeamKey.toString(), *text, line});
+        }
     }
     return scheme;
+}
+
+QString schemeProblemsMessage(const QString &path, const QByteArray &content, int language)
+{
+    // Most files keep the default scheme and have no such section: a pool does not read them twice.
+    static const QByteArray section = IniDocument::folded(ResultsFile::ScoringSection.toUtf8());
+    const auto found = std::search(content.begin(), content.end(), section.begin(), section.end(), [](char a, char b) {
+        return (a >= 'A' && a <= 'Z' ? char(a - 'A' + 'a') : a) == b;
+    });
+    if (found == content.end())
+        return {};
+    IniDocument ini;
+    ini.load(content);
+    std::vector<ResultsFile::BadSchemeValue> bad;
+    readEditionScheme(ini, &bad);
+    if (bad.empty())
+        return {};
+    ReadProblems problems;
+    for (const ResultsFile::BadSchemeValue &value : bad)
+        problems.push_back({ReadProblem::BadScheme, value.line, value.key + u'=' + value.value, ResultsFile::ScoringSection});
+    // In the order of the file, as a 2002 file's lines are told.
+    std::stable_sort(problems.begin(), problems.end(),
+                     [](const ReadProblem &a, const ReadProblem &b) { return a.line < b.line; });
+    return readProblemsMessage(path, problems, QString(), lang::languageColumn(language));
 }
 
 } // namespace pronosto::scoring

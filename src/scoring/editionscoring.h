@@ -7,6 +7,7 @@
 #include "editions/edition.h"
 #include "lang/scoringscheme.h"
 #include "model/editiontournament.h"
+#include "persistence/resultsfile.h"
 #include "scoring/scoring.h"
 
 #include <QString>
@@ -107,7 +108,12 @@ QByteArray withEditionScheme(const QByteArray &content, const editions::Edition 
 
 // The scheme an edition's file keeps in its SCORING section: 2002's keys and Round32Team, a key
 // that is missing taking its default; a value that is not a whole number from 0 to MaxSchemePoints
-// is named in `bad` (key, value) and keeps the default.
-EditionScheme readEditionScheme(const IniDocument &ini, std::vector<std::pair<QString, QString>> *bad = nullptr);
+// is named in `bad` (key, value, line) and keeps the default.
+EditionScheme readEditionScheme(const IniDocument &ini, std::vector<ResultsFile::BadSchemeValue> *bad = nullptr);
+
+// The values of an edition file's SCORING section that readEditionScheme does not take, told as a
+// 2002 file's reading tells them (readProblemsMessage, in the file's language, with no backup: an
+// edition's save keeps no copy); empty when it takes them all.
+QString schemeProblemsMessage(const QString &path, const QByteArray &content, int language);
 
 } // namespace pronosto::scoring

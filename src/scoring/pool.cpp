@@ -75,6 +75,18 @@ QString actualResultsPath()
 
 namespace {
 
+// Whether a file read as a first run has any section of a results file; asked of those files only,
+// so a pool of saved predictions reads each file once.
+bool holdsResultsSection(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return true; // unreadable: the first run it read as says so
+    IniDocument ini;
+    ini.load(file.read(MaxResultsFileSize));
+    return ResultsFile::holdsResultsSection(ini);
+}
+
 LoadProblem readInto(const QString &path, Tournament &tournament, Preferences &preferences,
                      const std::function<void(const QString &)> &modelError)
 {
@@ -102,7 +114,7 @@ LoadProblem readInto(const QString &path, Tournament &tournament, Preferences &p
     }
     if (outcome == ReadOutcome::Loaded)
         return LoadProblem::None;
-    return LoadProblem::FirstRun;
+    return holdsResultsSection(path) ? LoadProblem::FirstRun : LoadProblem::NoPredictions;
 }
 
 } // namespace
@@ -161,6 +173,15 @@ EditionReadFile loadEditionFile(const QString &path, const editions::Edition &ed
         file.error = read.error;
         return file;
     }
+    if (read.editionId == results::FirstEdition) {
+        // No Edition entry makes a 2002 file only where there is a results file at all.
+        IniDocument ini;
+        ini.load(read.content);
+        if (!ResultsFile::holdsResultsSection(ini)) {
+            file.problem = LoadProblem::NoPredictions;
+            return file;
+        }
+    }
     if (read.editionId != edition.id) {
         file.problem = LoadProblem::OtherEdition;
         return file;
@@ -168,6 +189,8 @@ EditionReadFile loadEditionFile(const QString &path, const editions::Edition &ed
     EditionTournament tournament(edition);
     tournament.setBoxes(read.boxes);
     file.modelErrors = tournament.problems();
+    if (const QString told = schemeProblemsMessage(path, read.content, read.preferences.language); !told.isEmpty())
+        file.modelErrors << told;
     file.facts = editionFacts(tournament);
     return file;
 }
@@ -201,19 +224,15 @@ std::optional<EditionScheme> readEditionScheme(const QString &path, QString *err
         return std::nullopt;
     }
     // Round32Team is an edition file's key: a 2002 file's scheme is 2002's eight keys.
-    std::vector<std::pair<QString, QString>> bad;
+    std::vector<ResultsFile::BadSchemeValue> bad;
     EditionScheme scheme;
-    if (results::editionOf(ini) == results::FirstEdition) {
-        std::vector<ResultsFile::BadSchemeValue> badBase;
-        scheme.base = ResultsFile::readScoringScheme(ini, &badBase);
-        for (const ResultsFile::BadSchemeValue &value : badBase)
-            bad.push_back({value.key, value.value});
-    } else {
+    if (results::editionOf(ini) == results::FirstEdition)
+        scheme.base = ResultsFile::readScoringScheme(ini, &bad);
+    else
         scheme = readEditionScheme(ini, &bad);
-    }
     if (!bad.empty()) {
         *error = u"%1: the value \"%2\" of %3 in section %4 is not a whole number of points from 0 to %5."_s.arg(
-            shown, outputs::printableText(bad.front().second), bad.front().first, ResultsFile::ScoringSection,
+            shown, outputs::printableText(bad.front().value), bad.front().key, ResultsFile::ScoringSection,
             QString::number(MaxSchemePoints));
         return std::nullopt;
     }

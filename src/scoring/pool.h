@@ -32,6 +32,7 @@ enum class LoadProblem {
     FirstRun, // the file holds no saved results
     TooLarge, // over MaxResultsFileSize: not a results file, not read
     OtherEdition, // the predictions of another edition: a pool mixes none
+    NoPredictions, // none of a results file's sections (an empty file): no edition's, 2002's neither
 };
 struct LoadedFile
 {
@@ -63,8 +64,9 @@ std::optional<ScoringScheme> readScheme(const QString &path, QString *error);
 
 // A pool of another edition than 2002: each predictions file read whole into facts, or why not.
 // `problem` is Missing (with the reason in `error`) for no file or one that is no results file of
-// an edition this program knows, OtherEdition for a file of another edition than the pool's
-// (2002's included, `editionId` saying which).
+// an edition this program knows, NoPredictions for one with none of a results file's sections,
+// OtherEdition for a file of another edition than the pool's (2002's included, `editionId` saying
+// which).
 struct EditionReadFile
 {
     LoadProblem problem = LoadProblem::None;

@@ -1048,6 +1048,10 @@ EditionForm *EditionForm::openFile(const QString &path, std::shared_ptr<Prompter
     if (const QScreen *screen = form->screen())
         form->setGeometry(screen->availableGeometry());
     form->showMaximized();
+    // What the file's scheme holds that is not taken, told as a 2002 file's; the window opens all the same.
+    if (const QString told = scoring::schemeProblemsMessage(path, file.content, file.preferences.language);
+        !told.isEmpty())
+        prompter->showError(form, told);
     if (form->isReadOnly()) {
         FileLock::Holder holder;
         FileLock::heldElsewhere(path, &holder);

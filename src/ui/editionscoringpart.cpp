@@ -319,6 +319,10 @@ void EditionScoringPart::scorePredictions()
                 notes << text(why, language).arg(shownPath(path));
                 continue;
             }
+            if (file.problem == scoring::LoadProblem::NoPredictions) {
+                notes << text(lang::PoolNoPredictionsTable, language).arg(shownPath(path));
+                continue;
+            }
             if (file.problem == scoring::LoadProblem::OtherEdition) {
                 // A pool mixes no editions: their matches and teams do not compare.
                 notes << text(lang::EditionPoolOtherEditionText, language)

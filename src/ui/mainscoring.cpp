@@ -270,6 +270,8 @@ void TMainForm::ScorePredictions1Click()
                                               : loaded.problem == scoring::LoadProblem::TooLarge ? lang::PoolTooLargeTable
                                               : loaded.problem == scoring::LoadProblem::OtherEdition
                                                   ? lang::PoolOtherEditionTable
+                                              : loaded.problem == scoring::LoadProblem::NoPredictions
+                                                  ? lang::PoolNoPredictionsTable
                                                                                                  : lang::PoolFirstRunTable;
                 notes << text(why, language).arg(QDir::toNativeSeparators(path));
                 continue;

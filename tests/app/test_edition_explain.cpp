@@ -5,10 +5,9 @@
 // pronosto --explain on results files of other editions, as a user runs it: the file made with
 // --new, scores typed into it, the lines read back. Each expected line is worked out by hand below.
 
-#include "../support/program.h"
+#include "../support/privatehome.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -70,64 +69,19 @@ private Q_SLOTS:
     void anEditionNotKnown();
 
 private:
-    ProgramRun run(const QStringList &arguments);
-    // A new file of the edition with the groups' scores typed in, as a user types them.
-    QString predictions(const QString &edition, const QStringList &groups);
-
-    QString m_program;
-    QTemporaryDir m_home;
-    int m_files = 0;
+    pronosto::testing::PrivateHome m_home;
 };
 
 void TestEditionExplain::initTestCase()
 {
-    m_program = QStringLiteral(PRONOSTO_BINARY_DIR) + u"/pronosto"_s;
-    QVERIFY2(QFile::exists(m_program), qPrintable(m_program));
-    QVERIFY(m_home.isValid());
-}
-
-ProgramRun TestEditionExplain::run(const QStringList &arguments)
-{
-    QProcessEnvironment env = pronosto::testing::headlessEnvironment();
-    env.insert(u"HOME"_s, m_home.path());
-    env.insert(u"XDG_DATA_HOME"_s, m_home.filePath(u"data"_s));
-    return pronosto::testing::runProgram(m_program, arguments, env);
-}
-
-QString TestEditionExplain::predictions(const QString &edition, const QStringList &groups)
-{
-    const QString path = m_home.filePath(u"predictions%1.ini"_s.arg(++m_files));
-    if (run({u"--new"_s, path, u"--edition"_s, edition}).status != 0)
-        return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
-    file.close();
-    QString section;
-    for (QString &line : lines) {
-        if (line.startsWith(u'['))
-            section = line;
-        for (const QString &group : groups) {
-            if (section != u"[GROUP %1]"_s.arg(group.at(0)) || !line.startsWith(u"Game"_s))
-                continue;
-            const int game = line.mid(4, line.indexOf(u'=') - 4).toInt();
-            const QString result = group.mid(2).split(u',').value(game - 1);
-            if (!result.isEmpty())
-                line = u"Game%1=%2"_s.arg(game).arg(result);
-        }
-    }
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return {};
-    file.write(lines.join(u'\n').toUtf8());
-    return path;
+    QVERIFY2(m_home.isValid(), qPrintable(m_home.program()));
 }
 
 void TestEditionExplain::headToHeadBeforeGoalDifference2026()
 {
-    const QString results = predictions(u"2026"_s, QStringList{Group2026A, Group2026B} + Groups2026Rest);
+    const QString results = m_home.predictions(u"2026"_s, QStringList{Group2026A, Group2026B} + Groups2026Rest);
     QVERIFY(!results.isEmpty());
-    const ProgramRun r = run({u"--explain"_s, u"--results"_s, results});
+    const ProgramRun r = m_home.run({u"--explain"_s, u"--results"_s, results});
     QCOMPARE(r.err, QByteArray());
     QCOMPARE(r.status, 0);
     QVERIFY(r.out.startsWith(QByteArray(Lines2026A + Lines2026B)));
@@ -162,9 +116,9 @@ void TestEditionExplain::headToHeadBeforeGoalDifference2026()
 
 void TestEditionExplain::goalDifferenceBeforeHeadToHead2022()
 {
-    const QString results = predictions(u"2022"_s, {Group2022A});
+    const QString results = m_home.predictions(u"2022"_s, {Group2022A});
     QVERIFY(!results.isEmpty());
-    const ProgramRun r = run({u"--explain"_s, u"--results"_s, results});
+    const ProgramRun r = m_home.run({u"--explain"_s, u"--results"_s, results});
     QCOMPARE(r.err, QByteArray());
     QCOMPARE(r.status, 0);
     // Only the group with a result; 2022 lets no third through, so no THIRDS line.
@@ -173,12 +127,9 @@ void TestEditionExplain::goalDifferenceBeforeHeadToHead2022()
 
 void TestEditionExplain::anEditionNotKnown()
 {
-    const QString path = m_home.filePath(u"2030.ini"_s);
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("[PREFERENCES]\nLanguage=0\nEdition=2030\n");
-    file.close();
-    const ProgramRun r = run({u"--explain"_s, u"--results"_s, path});
+    const QString path = m_home.write(u"2030.ini"_s, "[PREFERENCES]\nLanguage=0\nEdition=2030\n");
+    QVERIFY(!path.isEmpty());
+    const ProgramRun r = m_home.run({u"--explain"_s, u"--results"_s, path});
     QCOMPARE(r.status, 2);
     QCOMPARE(r.out, QByteArray());
     QVERIFY(r.err.contains("2030"));

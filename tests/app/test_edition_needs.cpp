@@ -5,11 +5,9 @@
 // pronosto --needs on a results file of another edition (2026), as a user runs it: the file made
 // with --new, scores typed into it, the answer read back.
 
-#include "../support/program.h"
+#include "../support/privatehome.h"
 
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -47,60 +45,18 @@ private Q_SLOTS:
     void needsOfAnEditionNotKnown();
 
 private:
-    ProgramRun run(const QStringList &arguments);
     // A new 2026 file in the language, with the groups' scores typed in.
-    QString predictions(const QStringList &groups, int language);
+    QString predictions(const QStringList &groups, int language)
+    {
+        return m_home.predictions(u"2026"_s, groups, language);
+    }
 
-    QString m_program;
-    QTemporaryDir m_home;
-    int m_files = 0;
+    pronosto::testing::PrivateHome m_home;
 };
 
 void TestEditionNeeds::initTestCase()
 {
-    m_program = QStringLiteral(PRONOSTO_BINARY_DIR) + u"/pronosto"_s;
-    QVERIFY2(QFile::exists(m_program), qPrintable(m_program));
-    QVERIFY(m_home.isValid());
-}
-
-ProgramRun TestEditionNeeds::run(const QStringList &arguments)
-{
-    QProcessEnvironment env = pronosto::testing::headlessEnvironment();
-    env.insert(u"HOME"_s, m_home.path());
-    env.insert(u"XDG_DATA_HOME"_s, m_home.filePath(u"data"_s));
-    return pronosto::testing::runProgram(m_program, arguments, env);
-}
-
-QString TestEditionNeeds::predictions(const QStringList &groups, int language)
-{
-    const QString path = m_home.filePath(u"predictions%1.ini"_s.arg(++m_files));
-    if (run({u"--new"_s, path, u"--edition"_s, u"2026"_s}).status != 0)
-        return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    // As a user types them: "Game1=2-1" under the group's section.
-    QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
-    file.close();
-    QString section;
-    for (QString &line : lines) {
-        if (line.startsWith(u'['))
-            section = line;
-        else if (line.startsWith(u"Language="_s))
-            line = u"Language=%1"_s.arg(language);
-        for (const QString &group : groups) {
-            if (section != u"[GROUP %1]"_s.arg(group.at(0)) || !line.startsWith(u"Game"_s))
-                continue;
-            const int game = line.mid(4, line.indexOf(u'=') - 4).toInt();
-            const QString result = group.mid(2).split(u',').value(game - 1);
-            if (!result.isEmpty())
-                line = u"Game%1=%2"_s.arg(game).arg(result);
-        }
-    }
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return {};
-    file.write(lines.join(u'\n').toUtf8());
-    return path;
+    QVERIFY2(m_home.isValid(), qPrintable(m_home.program()));
 }
 
 // Beating Mexico, the Czech Republic are second if South Korea beat South Africa, else second or
@@ -138,7 +94,7 @@ void TestEditionNeeds::needsIsReadBack()
     QFETCH(QList<QByteArray>, thirds);
     const QString results = predictions(SecondRound, language);
     QVERIFY(!results.isEmpty());
-    const ProgramRun r = run({u"--needs"_s, team, u"--results"_s, results});
+    const ProgramRun r = m_home.run({u"--needs"_s, team, u"--results"_s, results});
     QCOMPARE(r.err, QByteArray());
     QCOMPARE(r.status, 0);
     QVERIFY(r.out.endsWith('\n'));
@@ -168,7 +124,7 @@ void TestEditionNeeds::needsIsReadBack()
 void TestEditionNeeds::needsOfAnUnknownTeam()
 {
     const QString results = predictions(SecondRound, 0);
-    const ProgramRun r = run({u"--needs"_s, u"Atlantis"_s, u"--results"_s, results});
+    const ProgramRun r = m_home.run({u"--needs"_s, u"Atlantis"_s, u"--results"_s, results});
     QCOMPARE(r.status, 2);
     QCOMPARE(r.out, QByteArray());
     const QList<QByteArray> lines = r.err.trimmed().split('\n');
@@ -178,12 +134,12 @@ void TestEditionNeeds::needsOfAnUnknownTeam()
     QCOMPARE(lines.size(), 1 + 48);
     QVERIFY(lines.contains("Ivory Coast\tC\xc3\xb4te d'Ivoire\tC\xc3\xb4te d'Ivoire"_ba));
     // A 2002 team that did not come to 2026 is no name of this file.
-    QCOMPARE(run({u"--needs"_s, u"Slovenia"_s, u"--results"_s, results}).status, 2);
+    QCOMPARE(m_home.run({u"--needs"_s, u"Slovenia"_s, u"--results"_s, results}).status, 2);
 }
 
 void TestEditionNeeds::needsAfterTheGroups()
 {
-    const ProgramRun r = run({u"--needs"_s, u"Corea"_s, u"--results"_s, predictions(PlayedOut, 0)});
+    const ProgramRun r = m_home.run({u"--needs"_s, u"Corea"_s, u"--results"_s, predictions(PlayedOut, 0)});
     QCOMPARE(r.err, QByteArray());
     QCOMPARE(r.status, 0);
     QCOMPARE(r.out, "South Korea finished 1st in group A and go through.\n"
@@ -195,12 +151,10 @@ void TestEditionNeeds::needsAfterTheGroups()
 void TestEditionNeeds::needsOfAnEditionNotKnown()
 {
     // A file naming an edition this program does not have: said so, nothing on standard output.
-    const QString path = m_home.filePath(u"2030.ini"_s);
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("[PREFERENCES]\nLanguage=0\nFavorite=0\nTimeZone=0\nGMT=x35\nFirstTime=0\nEdition=2030\n");
-    file.close();
-    const ProgramRun r = run({u"--needs"_s, u"Mexico"_s, u"--results"_s, path});
+    const QString path =
+        m_home.write(u"2030.ini"_s, "[PREFERENCES]\nLanguage=0\nFavorite=0\nTimeZone=0\nGMT=x35\nFirstTime=0\nEdition=2030\n");
+    QVERIFY(!path.isEmpty());
+    const ProgramRun r = m_home.run({u"--needs"_s, u"Mexico"_s, u"--results"_s, path});
     QCOMPARE(r.status, 2);
     QCOMPARE(r.out, QByteArray());
     QVERIFY2(r.err.contains("2030 edition, which this program does not know"), r.err.constData());

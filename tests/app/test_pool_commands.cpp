@@ -73,6 +73,8 @@ private Q_SLOTS:
     void aFileTooLargeIsSaidToBe();
     void csvNamesStayText();
     void poolsMixNoEditions();
+    void filesWithoutPredictionsAreLeftOut_data();
+    void filesWithoutPredictionsAreLeftOut();
 
 private:
     QString save(const QString &name, const QByteArray &bytes);
@@ -443,6 +445,55 @@ void TestPoolCommands::poolsMixNoEditions()
     QCOMPARE(otherActual.status, 2);
     QCOMPARE(otherActual.out, QByteArray());
     QVERIFY2(otherActual.err.contains("2022 edition"), otherActual.err.constData());
+}
+
+void TestPoolCommands::filesWithoutPredictionsAreLeftOut_data()
+{
+    // Files of the folder "bare", "@" in a message standing for it.
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<QString>("err");
+    const QString none = u"pronosto: @%1 holds no predictions: it is empty or has none of the sections of a results "
+                         u"file. It is left out.\n"_s;
+    const QByteArray real26 = "1  real26  322  90  0  0  52\n";
+    const QByteArray korea = "1  korea  249  64  0  0  57\n";
+    // A missing Edition entry makes a file 2002's, but an empty file is no 2002 file: it decides no
+    // pool's edition, and is no prediction of it.
+    QTest::newRow("empty, first in a 2026 pool") << QStringList{u"empty.ini"_s, u"real26.ini"_s} << real26
+                                                 << none.arg(u"empty.ini"_s);
+    QTest::newRow("empty, in a 2026 pool") << QStringList{u"real26.ini"_s, u"empty.ini"_s} << real26
+                                           << none.arg(u"empty.ini"_s);
+    QTest::newRow("no section of a results file, in a 2026 pool")
+        << QStringList{u"real26.ini"_s, u"notes.ini"_s} << real26 << none.arg(u"notes.ini"_s);
+    QTest::newRow("empty, in a 2002 pool") << QStringList{u"empty.ini"_s, u"korea.ini"_s} << korea
+                                           << none.arg(u"empty.ini"_s);
+    // A 2002 file that was never saved is still one.
+    QTest::newRow("a 2002 file never saved") << QStringList{u"korea.ini"_s, u"first.ini"_s} << korea
+                                             << u"pronosto: @first.ini holds no saved results (a first run). It is left "
+                                                u"out.\n"_s;
+}
+
+void TestPoolCommands::filesWithoutPredictionsAreLeftOut()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QByteArray, out);
+    QFETCH(QString, err);
+    const QString bare = m_dir.filePath(u"bare/"_s);
+    if (!QFile::exists(bare + u"real26.ini"_s)) {
+        QVERIFY(QDir().mkpath(bare));
+        QCOMPARE(run(Program, {u"--actual-results"_s, bare + u"real26.ini"_s, u"--edition"_s, u"2026"_s}).status, 0);
+        QVERIFY(!save(u"bare/korea.ini"_s, m_actual).isEmpty());
+        QVERIFY(!save(u"bare/empty.ini"_s, "").isEmpty());
+        QVERIFY(!save(u"bare/notes.ini"_s, "[NOTES]\nbring the drinks\n").isEmpty());
+        QVERIFY(!save(u"bare/first.ini"_s, "[PREFERENCES]\n").isEmpty());
+    }
+    QStringList arguments{u"--score"_s};
+    for (const QString &file : std::as_const(files))
+        arguments << bare + file;
+    const Run r = run(Program, arguments);
+    QCOMPARE(QString::fromUtf8(r.err), QString(err).replace(u'@', bare));
+    QCOMPARE(r.out, out);
+    QCOMPARE(r.status, 0);
 }
 
 QTEST_GUILESS_MAIN(TestPoolCommands)

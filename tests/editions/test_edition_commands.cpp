@@ -4,11 +4,10 @@
 
 // --check-edition and --editions, run as a user runs them, without any display.
 
-#include "../support/program.h"
+#include "../support/privatehome.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -30,37 +29,15 @@ private Q_SLOTS:
     void newFileNeverReplacesOne();
 
 private:
-    ProgramRun run(const QStringList &arguments);
-    QString write(const QString &relative, const QByteArray &bytes);
+    ProgramRun run(const QStringList &arguments) const { return m_home.run(arguments); }
+    QString write(const QString &relative, const QByteArray &bytes) const { return m_home.write(relative, bytes); }
 
-    QString m_program;
-    QTemporaryDir m_home;
+    pronosto::testing::PrivateHome m_home;
 };
 
 void TestEditionCommands::initTestCase()
 {
-    m_program = QStringLiteral(PRONOSTO_BINARY_DIR) + u"/pronosto"_s;
-    QVERIFY2(QFile::exists(m_program), qPrintable(m_program));
-    QVERIFY(m_home.isValid());
-}
-
-ProgramRun TestEditionCommands::run(const QStringList &arguments)
-{
-    // The home and data folders are the test's own, so that no real user's editions are read.
-    QProcessEnvironment env = pronosto::testing::headlessEnvironment();
-    env.insert(u"HOME"_s, m_home.path());
-    env.insert(u"XDG_DATA_HOME"_s, m_home.filePath(u"data"_s));
-    return pronosto::testing::runProgram(m_program, arguments, env);
-}
-
-QString TestEditionCommands::write(const QString &relative, const QByteArray &bytes)
-{
-    const QString path = m_home.filePath(relative);
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        return {};
-    return path;
+    QVERIFY2(m_home.isValid(), qPrintable(m_home.program()));
 }
 
 void TestEditionCommands::checkEdition_data()

@@ -275,7 +275,10 @@ void TestUiEditionScoring::poolScoresTheEditionsFilesAlone()
         qatar, results::editionFileContent(edition(2022), realResultBoxes(edition(2022)), {})));
     QVERIFY(pronosto::testing::writeBytes(korea, pronosto::testing::readBytes(scoring::actualResultsPath())));
     QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-    const QStringList files{ana, qatar, bob, korea, gone, pipe};
+    // No Edition entry, but no 2002 file either: it holds no predictions at all.
+    const QString empty = dir.filePath(u"empty.ini"_s);
+    QVERIFY(pronosto::testing::writeBytes(empty, QByteArray()));
+    const QStringList files{ana, qatar, bob, korea, gone, pipe, empty};
     const QString csv = dir.filePath(u"pool.csv"_s);
     w.prompter->openFiles << files;
     w.prompter->fileNames << csv;
@@ -299,7 +302,9 @@ void TestUiEditionScoring::poolScoresTheEditionsFilesAlone()
     QCOMPARE(leftOut, QStringList({u"Left out, predictions for the 2022 World Cup, not for 2026: "_s + native(qatar),
                                    u"Left out, predictions for the 2002 World Cup, not for 2026: "_s + native(korea),
                                    u"Left out, no such file: "_s + native(gone),
-                                   u"Left out, not a results file: "_s + native(pipe)})
+                                   u"Left out, not a results file: "_s + native(pipe),
+                                   u"Left out, no predictions (empty, or none of the sections of a results file): "_s
+                                       + native(empty)})
                           .join(u'\n'));
     QCOMPARE(w.prompter->errors, QStringList());
     QCOMPARE(w.prompter->openFolders, QStringList{w.dir.path()});

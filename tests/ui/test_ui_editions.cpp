@@ -12,6 +12,7 @@
 #include "persistence/editionresults.h"
 #include "persistence/inidocument.h"
 #include "persistence/resultsfile.h"
+#include "scoring/pool.h"
 #include "lang/editiontexts.h"
 #include "ui/editionform.h"
 #include "ui/scoreedit.h"
@@ -120,6 +121,8 @@ private Q_SLOTS:
     void cleanup();
     void newPredictionTypedSavedAndUndone();
     void openFromTheMainWindowKeepsItsFile();
+    void aSchemeValueNotTakenIsTold_data();
+    void aSchemeValueNotTakenIsTold();
     void threeLanguages();
     void fillInClearAndUndo();
     void exportsNeverTakeTheResultsFile();
@@ -251,6 +254,52 @@ void TestUiEditions::openFromTheMainWindowKeepsItsFile()
     QVERIFY(form->windowTitle().contains(u"qatar.ini"_s));
     QCOMPARE(main.windowTitle(), mainTitle);
     QCOMPARE(f.prompter->errors, QStringList());
+}
+
+void TestUiEditions::aSchemeValueNotTakenIsTold_data()
+{
+    QTest::addColumn<int>("year");
+    QTest::addColumn<QByteArray>("section");
+    QTest::addColumn<QString>("entry"); // the one not taken, on the section's second line
+    QTest::newRow("2002") << 2002 << "[SCORING]\nExact=x\n"_ba << u"Exact=x"_s;
+    QTest::newRow("2026") << 2026 << "[SCORING]\nExact=x\n"_ba << u"Exact=x"_s;
+    QTest::newRow("2026, the round of 32") << 2026 << "[SCORING]\nRound32Team=1000\n"_ba << u"Round32Team=1000"_s;
+}
+
+// Opened from the main window, a file whose scheme holds a value that is not a whole number of
+// points in range says so in the same words for every edition, and opens all the same.
+void TestUiEditions::aSchemeValueNotTakenIsTold()
+{
+    QFETCH(int, year);
+    QFETCH(QByteArray, section);
+    QFETCH(QString, entry);
+    WindowFixture &f = *m_fixture;
+    f.writeCompleteTournament();
+    TMainForm &main = f.build();
+    const QByteArray content =
+        year == 2002 ? readAll(scoring::actualResultsPath())
+                     : results::editionFileContent(edition(year), EditionBoxes(size_t(edition(year).matches.size())), {});
+    QVERIFY(content.endsWith('\n'));
+    const QString path = f.dir.filePath(u"scheme.ini"_s);
+    writeAll(path, content + section);
+    f.prompter->fileNames << path;
+    trigger(&main, u"OpenFile1"_s);
+
+    QCOMPARE(f.prompter->errors.size(), 1);
+    // 2002's window goes on to say where its first save keeps the file.
+    QCOMPARE(f.prompter->errors.first().split(u'\n').mid(0, 2),
+             (QStringList{u"Some lines of %1 could not be read, so what they hold is not in the boxes:"_s.arg(
+                              QDir::toNativeSeparators(path)),
+                          u"line %1: \"%2\" is not a whole number of points from 0 to 999"_s.arg(
+                              content.count('\n') + 2).arg(entry)}));
+    if (year == 2002) {
+        QVERIFY(main.windowTitle().contains(u"scheme.ini"_s));
+    } else {
+        EditionForm *form = editionWindow(&main);
+        QVERIFY(form);
+        QCOMPARE(form->tournament().edition().id, year);
+        QCOMPARE(f.prompter->errors.first().count(u'\n'), 1);
+    }
 }
 
 void TestUiEditions::threeLanguages()

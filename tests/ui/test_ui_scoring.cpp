@@ -449,9 +449,12 @@ void TestScoringWindow::scorePredictionsRanksThePool()
     QVERIFY(save(other, actualBytes().replace("[FINAL]\nGame1=0-2", "[FINAL]\nGame1=1-0")));
     QVERIFY(save(never, "[PREFERENCES]\nLanguage=0\n"));
     const QString missing = f->dir.filePath(u"Gone.ini"_s);
+    // No Edition entry, but no 2002 file either: it holds no predictions at all.
+    const QString empty = f->dir.filePath(u"Empty.ini"_s);
+    QVERIFY(save(empty, ""));
     const QString csv = f->dir.filePath(u"pool.csv"_s);
 
-    f->prompter->openFiles = {{perfect, french, other, never, missing}};
+    f->prompter->openFiles = {{perfect, french, other, never, missing, empty}};
     f->prompter->fileNames = {csv};
     QStringList rows;
     QStringList leftOut;
@@ -481,7 +484,9 @@ void TestScoringWindow::scorePredictionsRanksThePool()
     QCOMPARE(rows, (QStringList{u"1 Adam 249 64 0 0 57"_s, u"1 Zoe 249 64 0 0 57"_s, u"3 Mia 241 63 0 0 52"_s}));
     QCOMPARE(sorted, (QStringList{u"1 Adam 249 64 0 0 57"_s, u"3 Mia 241 63 0 0 52"_s, u"1 Zoe 249 64 0 0 57"_s}));
     QCOMPARE(leftOut, (QStringList{u"Left out, no saved results: "_s + QDir::toNativeSeparators(never),
-                                   u"Left out, no such file: "_s + QDir::toNativeSeparators(missing)}));
+                                   u"Left out, no such file: "_s + QDir::toNativeSeparators(missing),
+                                   u"Left out, no predictions (empty, or none of the sections of a results file): "_s
+                                       + QDir::toNativeSeparators(empty)}));
     QCOMPARE(f->prompter->fileFilters, QStringList{u"CSV file (*.csv)"_s});
     QCOMPARE(f->prompter->fileOffers, QStringList{f->dir.filePath(u"Pronosto Pool.csv"_s)});
     QCOMPARE(readFileForTest(csv), QByteArray("rank,name,points,exact,goal-difference,outcome,teams-reached\r\n"
