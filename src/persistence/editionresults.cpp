@@ -131,6 +131,11 @@ EditionPreferences editionPreferences(const IniDocument &ini)
 
 EditionFile readEditionResults(const QString &path, const QList<editions::Edition> &known)
 {
+    return readEditionResultsWith(path, [&known](int) { return known; });
+}
+
+EditionFile readEditionResultsWith(const QString &path, const EditionsFor &editionsFor)
+{
     EditionFile file;
     const QString shown = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
     const QFileInfo info(path);
@@ -155,6 +160,7 @@ EditionFile readEditionResults(const QString &path, const QList<editions::Editio
     file.editionId = editionOf(ini);
     if (file.editionId == FirstEdition)
         return file;
+    const QList<editions::Edition> known = editionsFor(file.editionId);
     for (const editions::Edition &e : known) {
         if (e.id == file.editionId) {
             file.edition = e;
