@@ -154,6 +154,19 @@ public:
         return s;
     }
 
+    // The next text when it is `known`'s, shared with it: ids repeat through an edition (a match's
+    // stage and venue, a side's team), and each copy would be a text of its own.
+    QString stringLike(const QString &known) { return takeSame(known) ? known : string(); }
+    template <typename Item, typename Id>
+    QString stringAmong(const QList<Item> &items, Id id)
+    {
+        for (const Item &item : items) {
+            if (takeSame(item.*id))
+                return item.*id;
+        }
+        return string();
+    }
+
     // A list's count, when that many items of at least `smallest` bytes each can follow.
     qsizetype count(qsizetype smallest)
     {
@@ -201,6 +214,23 @@ public:
     }
 
 private:
+    // Reads past the next text when it is `known`, a text that is not empty.
+    bool takeSame(const QString &known)
+    {
+        if (!m_ok || known.isEmpty() || m_end - m_at < 4)
+            return false;
+        const qint64 bytes = qint64(known.size()) * 2;
+        if (qFromBigEndian<quint32>(m_at) != bytes || m_end - m_at - 4 < bytes)
+            return false;
+        const uchar *text = m_at + 4;
+        for (qsizetype i = 0; i < known.size(); ++i) {
+            if (qFromBigEndian<quint16>(text + 2 * i) != known[i].unicode())
+                return false;
+        }
+        m_at = text + bytes;
+        return true;
+    }
+
     bool take(qint64 n)
     {
         if (!m_ok || m_end - m_at < n) {
@@ -231,29 +261,30 @@ Names readNames(Reader &r)
     return n;
 }
 
-Side readSide(Reader &r)
+// `e` as far as it is read: its stages, venues and teams come before its matches.
+Side readSide(Reader &r, const Edition &e)
 {
     Side side;
     side.kind = Side::Kind(r.i32());
-    side.team = r.string();
+    side.team = r.stringAmong(e.teams, &Team::id);
     side.group = r.character();
     side.place = r.i32();
     side.groups = r.string();
     side.match = r.i32();
-    side.text = r.string();
+    side.text = r.stringLike(side.team);
     return side;
 }
 
-Match readMatch(Reader &r)
+Match readMatch(Reader &r, const Edition &e)
 {
     Match m;
     m.number = r.i32();
-    m.stage = r.string();
+    m.stage = r.stringAmong(e.stages, &Stage::id);
     m.group = r.character();
-    m.sides[0] = readSide(r);
-    m.sides[1] = readSide(r);
+    m.sides[0] = readSide(r, e);
+    m.sides[1] = readSide(r, e);
     m.kickoff = r.dateTime();
-    m.venue = r.string();
+    m.venue = r.stringAmong(e.venues, &Venue::id);
     if (r.boolean()) {
         Result result;
         result.score[0] = r.i32();
@@ -310,13 +341,13 @@ std::optional<Edition> unpackEdition(const QByteArray &bytes)
         t.flag = r.string();
         return t;
     });
-    e.groups = r.list<Group>(6, [](Reader &r) {
+    e.groups = r.list<Group>(6, [&e](Reader &r) {
         Group g;
         g.letter = r.character();
-        g.teams = r.strings();
+        g.teams = r.list<QString>(4, [&e](Reader &r) { return r.stringAmong(e.teams, &Team::id); });
         return g;
     });
-    e.matches = r.list<Match>(80, readMatch);
+    e.matches = r.list<Match>(80, [&e](Reader &r) { return readMatch(r, e); });
     e.thirds.qualify = r.i32();
     const QList<qint32> thirdsRanking = r.ints();
     e.thirds.columns = r.ints();

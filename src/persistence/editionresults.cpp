@@ -104,13 +104,14 @@ EditionBoxes editionBoxes(const IniDocument &ini, const editions::Edition &editi
     for (const editions::Match &m : edition.matches) {
         const Place &p = where[size_t(m.number - 1)];
         MatchBoxes &b = boxes[size_t(m.number - 1)];
+        const QString key = gameKey(p.game);
         // Kept whole: a score is never cut short by reading it.
-        const std::optional<QString> game = ini.value(p.section, gameKey(p.game));
+        const std::optional<QString> game = ini.value(p.section, key);
         if (game)
             std::tie(b.score[0], b.score[1]) = splitGameValue(*game, SplitRule::Whole);
         if (m.group.isNull()) {
-            b.penalty[0] = ini.value(p.section, gameKey(p.game) + u"Apk"_s, {});
-            b.penalty[1] = ini.value(p.section, gameKey(p.game) + u"Bpk"_s, {});
+            b.penalty[0] = ini.value(p.section, key + u"Apk"_s, {});
+            b.penalty[1] = ini.value(p.section, key + u"Bpk"_s, {});
         }
     }
     return boxes;
