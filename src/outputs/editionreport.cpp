@@ -133,17 +133,22 @@ private:
     }
 
     // The captions over a table whose rows start with `lead` columns before the name.
+    // Every group's table has the same lead, so the two lines are made once.
     void captions(qsizetype lead)
     {
-        QString captions;
-        QString underline;
-        for (size_t c = 0; c < lang::EditionTableCaptions.size(); ++c) {
-            const QString caption = lang::EditionTableCaptions[c].text(m_column);
-            const qsizetype width = c == 0 ? lead + m_nameWidth + FigureWidths[0] + 1 : CaptionWidths[c];
-            captions += right(caption, width);
-            underline += right(QString(caption.size(), u'-'), width);
+        if (lead != m_captionsLead) {
+            QString captions;
+            QString underline;
+            for (size_t c = 0; c < lang::EditionTableCaptions.size(); ++c) {
+                const QString caption = lang::EditionTableCaptions[c].text(m_column);
+                const qsizetype width = c == 0 ? lead + m_nameWidth + FigureWidths[0] + 1 : CaptionWidths[c];
+                captions += right(caption, width);
+                underline += right(QString(caption.size(), u'-'), width);
+            }
+            m_captions = {captions, underline};
+            m_captionsLead = lead;
         }
-        m_lines << captions << underline;
+        m_lines << m_captions;
     }
 
     QString row(const QString &lead, int team, const ranking::Row &figuresRow) const
@@ -235,6 +240,8 @@ private:
     qsizetype m_sideWidth = MinimumNameWidth;
     qsizetype m_numberWidth = 3;
     QStringList m_lines;
+    qsizetype m_captionsLead = -1;
+    QStringList m_captions;
 };
 
 } // namespace
