@@ -304,9 +304,8 @@ void TestEditions::shippedFilesPassTheCheck()
     QVERIFY(!unpackEdition(otherLayout));
 }
 
-// The packed form is read straight from its bytes: a count or a length that runs past them, cut
-// anywhere or made huge, is no edition (the JSON file is read instead), and nothing is read outside
-// the bytes or allocated for what they cannot hold.
+// The packed form is read straight from its bytes: bytes cut anywhere are no edition (the JSON file
+// is read instead), and a count or a length made huge at any place reads nothing outside them.
 void TestEditions::packedBytesOutOfShapeAreNoEdition()
 {
     const ReadResult base = parseEdition(BaseEdition, u"test.json"_s);
