@@ -88,16 +88,18 @@ int loadEditionResults(EditionState &state, const QString &path)
 {
     if (!QFileInfo::exists(path))
         return NotAnEdition;
-    // Which edition first, without the editions: a 2002 file, the common case, never pays for
-    // reading them.
-    state.file = results::readEditionResults(path, {});
+    // The editions are read only once the file has named one: a 2002 file, the common case, never
+    // pays for reading them.
+    editions::Catalogue catalogue;
+    state.file = results::readEditionResultsWith(path, [&catalogue](int id) {
+        catalogue = editions::loadCatalogue(id);
+        return catalogue.editions;
+    });
     if (state.file.error.isEmpty() && state.file.editionId == results::FirstEdition)
         return NotAnEdition;
     // A file that could not be read names no edition: the 2002 reading says why, as it always has.
     if (!state.file.error.isEmpty() && state.file.editionId == 0)
         return NotAnEdition;
-    const editions::Catalogue catalogue = editions::loadCatalogue(state.file.editionId);
-    state.file = results::readEditionResults(path, catalogue.editions);
     if (!state.file.error.isEmpty()) {
         // A user's edition file that could not be read may be why the edition is unknown.
         for (const QString &error : catalogue.errors)

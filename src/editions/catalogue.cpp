@@ -5,8 +5,8 @@
 #include "editions/edition.h"
 #include "editions/packed.h"
 
-#include <QFile>
 #include <QFileInfo>
+#include <QResource>
 
 #include <QDir>
 #include <QStandardPaths>
@@ -31,9 +31,15 @@ QStringList editionFiles(const QString &folder)
 // A built-in edition: its packed form when there is a good one, else its JSON file.
 ReadResult readBuiltIn(const QString &path)
 {
-    QFile packed(u":/editions/packed/"_s + QFileInfo(path).completeBaseName() + u".bin"_s);
-    if (packed.open(QIODevice::ReadOnly)) {
-        if (std::optional<Edition> edition = unpackEdition(packed.readAll()))
+    // Read where the resource lies, without a copy: the packed files are built in uncompressed
+    // (CMakeLists.txt), and would a compressed one ever be there, it is uncompressed first.
+    const QResource packed(u":/editions/packed/"_s + QFileInfo(path).completeBaseName() + u".bin"_s);
+    if (packed.isValid()) {
+        const QByteArray bytes = packed.compressionAlgorithm() == QResource::NoCompression
+                                     ? QByteArray::fromRawData(reinterpret_cast<const char *>(packed.data()),
+                                                               packed.size())
+                                     : packed.uncompressedData();
+        if (std::optional<Edition> edition = unpackEdition(bytes))
             return {std::move(edition), {}};
     }
     return readEditionFile(path);

@@ -59,6 +59,7 @@ EditionTournament::EditionTournament(editions::Edition edition)
     , m_thirdsRules(ranking::thirdsRules(m_edition))
 {
     QHash<QString, int> teamIndex;
+    teamIndex.reserve(m_edition.teams.size());
     for (int t = 0; t < m_edition.teams.size(); ++t)
         teamIndex.insert(m_edition.teams[t].id, t);
     for (const editions::Group &g : m_edition.groups) {
@@ -91,6 +92,7 @@ EditionTournament::EditionTournament(editions::Edition edition)
         if (m.group.isNull() && stage && !stage->thirdPlace)
             m_final = m.number; // the last knockout match that is not for third place
     }
+    m_rowBySet.reserve(m_edition.thirds.rows.size());
     for (int row = 0; row < m_edition.thirds.rows.size(); ++row)
         m_rowBySet.insert(sortedLetters(m_edition.thirds.rows[row]), row);
 

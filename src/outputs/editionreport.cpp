@@ -28,27 +28,44 @@ QString right(const QString &text, qsizetype width)
     return text.rightJustified(width, u' ');
 }
 
-QString left(const QString &text, qsizetype width)
-{
-    return text.leftJustified(width, u' ');
-}
-
 // Headings in capitals, accented letters too (2002's report upper-cases ASCII letters only).
 QString heading(const QString &caption)
 {
     return caption.toUpper() + u':';
 }
 
-QString difference(std::int32_t value)
+// The report's lines are built in place: a line is some hundred characters, and building each
+// column as a text of its own took most of the report's time.
+void appendRight(QString &line, QStringView text, qsizetype width)
 {
-    return value > 0 ? u'+' + QString::number(value) : QString::number(value);
+    if (text.size() < width)
+        line.resize(line.size() + width - text.size(), u' ');
+    line += text;
 }
 
-QStringList figures(const ranking::Row &row)
+void appendLeft(QString &line, QStringView text, qsizetype width)
 {
-    return {QString::number(row.points), QString::number(row.played), QString::number(row.wins),
-            QString::number(row.draws), QString::number(row.losses), QString::number(row.goalsFor),
-            QString::number(row.goalsAgainst), difference(row.goalDifference())};
+    line += text;
+    if (text.size() < width)
+        line.resize(line.size() + width - text.size(), u' ');
+}
+
+// As QString::number writes it, with a "+" before a positive one when `withPlus` (a goal difference).
+void appendNumberRight(QString &line, std::int64_t value, qsizetype width, bool withPlus = false)
+{
+    char16_t digits[24];
+    char16_t *end = digits + std::size(digits);
+    char16_t *begin = end;
+    std::uint64_t magnitude = value < 0 ? 0 - std::uint64_t(value) : std::uint64_t(value);
+    do {
+        *--begin = char16_t(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0)
+        *--begin = u'-';
+    else if (withPlus && value > 0)
+        *--begin = u'+';
+    appendRight(line, QStringView(begin, end), width);
 }
 
 class Writer
@@ -96,10 +113,18 @@ private:
     QString matchLine(int number) const
     {
         const MatchBoxes &b = m_t.boxes(number);
-        QString line = right(QString::number(number) + u':', m_numberWidth) % u' '
-                       % right(editionSideText(m_t, number, 1, m_language), m_sideWidth) % u" - "_s
-                       % left(editionSideText(m_t, number, 2, m_language), m_sideWidth) % u": "_s
-                       % right(b.score[0], 2) % u" - "_s % left(b.score[1], 2);
+        QString line;
+        line.reserve(m_numberWidth + 2 * m_sideWidth + 20);
+        appendNumberRight(line, number, m_numberWidth - 1);
+        line += u':';
+        line += u' ';
+        appendRight(line, editionSideText(m_t, number, 1, m_language), m_sideWidth);
+        line += u" - "_s;
+        appendLeft(line, editionSideText(m_t, number, 2, m_language), m_sideWidth);
+        line += u": "_s;
+        appendRight(line, b.score[0], 2);
+        line += u" - "_s;
+        appendLeft(line, b.score[1], 2);
         if (!b.penalty[0].isEmpty() && !b.penalty[1].isEmpty()) {
             line += u' ' % lang::PenaltiesAbbreviationTable.in(m_column) % u'(' % b.penalty[0] % u'-' % b.penalty[1]
                     % u')';
@@ -108,25 +133,35 @@ private:
     }
 
     // The captions over a table whose rows start with `lead` columns before the name.
+    // Every group's table has the same lead, so the two lines are made once.
     void captions(qsizetype lead)
     {
-        QString captions;
-        QString underline;
-        for (size_t c = 0; c < lang::EditionTableCaptions.size(); ++c) {
-            const QString caption = lang::EditionTableCaptions[c].text(m_column);
-            const qsizetype width = c == 0 ? lead + m_nameWidth + FigureWidths[0] + 1 : CaptionWidths[c];
-            captions += right(caption, width);
-            underline += right(QString(caption.size(), u'-'), width);
+        if (lead != m_captionsLead) {
+            QString captions;
+            QString underline;
+            for (size_t c = 0; c < lang::EditionTableCaptions.size(); ++c) {
+                const QString caption = lang::EditionTableCaptions[c].text(m_column);
+                const qsizetype width = c == 0 ? lead + m_nameWidth + FigureWidths[0] + 1 : CaptionWidths[c];
+                captions += right(caption, width);
+                underline += right(QString(caption.size(), u'-'), width);
+            }
+            m_captions = {captions, underline};
+            m_captionsLead = lead;
         }
-        m_lines << captions << underline;
+        m_lines << m_captions;
     }
 
     QString row(const QString &lead, int team, const ranking::Row &figuresRow) const
     {
-        QString text = lead % left(name(team), m_nameWidth);
-        const QStringList values = figures(figuresRow);
-        for (qsizetype c = 0; c < values.size(); ++c)
-            text += right(values[c], FigureWidths[c]);
+        QString text;
+        text.reserve(lead.size() + m_nameWidth + 32);
+        text += lead;
+        appendLeft(text, name(team), m_nameWidth);
+        const std::int64_t values[8] = {figuresRow.points,   figuresRow.played,   figuresRow.wins,
+                                        figuresRow.draws,    figuresRow.losses,   figuresRow.goalsFor,
+                                        figuresRow.goalsAgainst, figuresRow.goalDifference()};
+        for (size_t c = 0; c < std::size(values); ++c)
+            appendNumberRight(text, values[c], FigureWidths[c], c == 7);
         return text;
     }
 
@@ -205,6 +240,8 @@ private:
     qsizetype m_sideWidth = MinimumNameWidth;
     qsizetype m_numberWidth = 3;
     QStringList m_lines;
+    qsizetype m_captionsLead = -1;
+    QStringList m_captions;
 };
 
 } // namespace

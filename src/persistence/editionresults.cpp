@@ -104,13 +104,14 @@ EditionBoxes editionBoxes(const IniDocument &ini, const editions::Edition &editi
     for (const editions::Match &m : edition.matches) {
         const Place &p = where[size_t(m.number - 1)];
         MatchBoxes &b = boxes[size_t(m.number - 1)];
+        const QString key = gameKey(p.game);
         // Kept whole: a score is never cut short by reading it.
-        const std::optional<QString> game = ini.value(p.section, gameKey(p.game));
+        const std::optional<QString> game = ini.value(p.section, key);
         if (game)
             std::tie(b.score[0], b.score[1]) = splitGameValue(*game, SplitRule::Whole);
         if (m.group.isNull()) {
-            b.penalty[0] = ini.value(p.section, gameKey(p.game) + u"Apk"_s, {});
-            b.penalty[1] = ini.value(p.section, gameKey(p.game) + u"Bpk"_s, {});
+            b.penalty[0] = ini.value(p.section, key + u"Apk"_s, {});
+            b.penalty[1] = ini.value(p.section, key + u"Bpk"_s, {});
         }
     }
     return boxes;
@@ -130,6 +131,11 @@ EditionPreferences editionPreferences(const IniDocument &ini)
 }
 
 EditionFile readEditionResults(const QString &path, const QList<editions::Edition> &known)
+{
+    return readEditionResultsWith(path, [&known](int) { return known; });
+}
+
+EditionFile readEditionResultsWith(const QString &path, const EditionsFor &editionsFor)
 {
     EditionFile file;
     const QString shown = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
@@ -155,6 +161,7 @@ EditionFile readEditionResults(const QString &path, const QList<editions::Editio
     file.editionId = editionOf(ini);
     if (file.editionId == FirstEdition)
         return file;
+    const QList<editions::Edition> known = editionsFor(file.editionId);
     for (const editions::Edition &e : known) {
         if (e.id == file.editionId) {
             file.edition = e;

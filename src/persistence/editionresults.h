@@ -10,6 +10,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 namespace pronosto {
 
 class IniDocument;
@@ -62,6 +64,10 @@ struct EditionFile
     QByteArray content; // as read
 };
 EditionFile readEditionResults(const QString &path, const QList<editions::Edition> &known);
+// Same, with the editions to look among asked for once the file has named its edition (never for a
+// 2002 file, nor for one that could not be read): the file is read once.
+using EditionsFor = std::function<QList<editions::Edition>(int editionId)>;
+EditionFile readEditionResultsWith(const QString &path, const EditionsFor &editionsFor);
 
 } // namespace results
 } // namespace pronosto

@@ -5,6 +5,7 @@
 #include "persistence/inidocument.h"
 
 #include <QByteArrayView>
+#include <QVarLengthArray>
 
 namespace pronosto {
 
@@ -28,28 +29,64 @@ QByteArrayView trimmed(QByteArrayView text)
     return text.sliced(begin, end - begin);
 }
 
+char foldedByte(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// A name to look up, folded, in `buffer` when it is short and ASCII (as the program's own names
+// are), so that a lookup allocates nothing; the bytes it refers to live as long as `buffer`.
+using NameBuffer = QVarLengthArray<char, 64>;
+
+QByteArray lookupName(QStringView name, NameBuffer &buffer)
+{
+    buffer.resize(name.size());
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t c = name[i].unicode();
+        if (c >= 0x80)
+            return IniDocument::folded(name.toUtf8());
+        buffer[i] = foldedByte(static_cast<char>(c));
+    }
+    return QByteArray::fromRawData(buffer.constData(), buffer.size());
+}
+
+QByteArray lookupName(QByteArrayView name, NameBuffer &buffer)
+{
+    buffer.resize(name.size());
+    for (qsizetype i = 0; i < name.size(); ++i)
+        buffer[i] = foldedByte(name[i]);
+    return QByteArray::fromRawData(buffer.constData(), buffer.size());
+}
+
 } // namespace
 
 // Names match without regard to ASCII letter case only: other bytes (UTF-8 sequences) as they are.
 QByteArray IniDocument::folded(QByteArrayView name)
 {
     QByteArray out(name.data(), name.size());
-    for (char &c : out) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    }
+    for (char &c : out)
+        c = foldedByte(c);
     return out;
 }
 
 IniDocument::Section *IniDocument::find(const QByteArray &name)
 {
-    const auto it = m_sectionIndex.constFind(folded(name));
+    NameBuffer buffer;
+    const auto it = m_sectionIndex.constFind(lookupName(QByteArrayView(name), buffer));
     return it == m_sectionIndex.cend() ? nullptr : &m_sections[*it];
 }
 
 const IniDocument::Section *IniDocument::find(const QByteArray &name) const
 {
-    const auto it = m_sectionIndex.constFind(folded(name));
+    NameBuffer buffer;
+    const auto it = m_sectionIndex.constFind(lookupName(QByteArrayView(name), buffer));
+    return it == m_sectionIndex.cend() ? nullptr : &m_sections[*it];
+}
+
+const IniDocument::Section *IniDocument::find(QStringView name) const
+{
+    NameBuffer buffer;
+    const auto it = m_sectionIndex.constFind(lookupName(name, buffer));
     return it == m_sectionIndex.cend() ? nullptr : &m_sections[*it];
 }
 
@@ -119,7 +156,8 @@ void IniDocument::load(const QByteArray &bytes)
                 Section &section = m_sections[current];
                 Line entry{trimmed(text.first(equals)).toByteArray(), trimmed(text.sliced(equals + 1)).toByteArray(),
                            number};
-                if (section.firstOfKey.contains(folded(entry.key)))
+                NameBuffer buffer;
+                if (section.firstOfKey.contains(lookupName(QByteArrayView(entry.key), buffer)))
                     m_strays.push_back({number, section.name, line.toByteArray(), true});
                 addLine(section, std::move(entry));
                 continue;
@@ -135,7 +173,7 @@ void IniDocument::load(const QByteArray &bytes)
 std::vector<IniDocument::Entry> IniDocument::entries(const QString &section) const
 {
     std::vector<Entry> out;
-    if (const Section *s = find(section.toUtf8())) {
+    if (const Section *s = find(QStringView(section))) {
         for (const Line &line : s->lines) {
             if (!line.key.isEmpty())
                 out.push_back({line.key, line.text, line.number});
@@ -146,15 +184,16 @@ std::vector<IniDocument::Entry> IniDocument::entries(const QString &section) con
 
 bool IniDocument::hasSection(const QString &section) const
 {
-    return find(section.toUtf8()) != nullptr;
+    return find(QStringView(section)) != nullptr;
 }
 
 std::optional<QString> IniDocument::value(const QString &section, const QString &key) const
 {
-    const Section *s = find(section.toUtf8());
+    const Section *s = find(QStringView(section));
     if (!s)
         return std::nullopt;
-    const auto it = s->firstOfKey.constFind(folded(key.toUtf8()));
+    NameBuffer buffer;
+    const auto it = s->firstOfKey.constFind(lookupName(QStringView(key), buffer));
     if (it == s->firstOfKey.cend())
         return std::nullopt;
     return QString::fromUtf8(s->lines[*it].text);

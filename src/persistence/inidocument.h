@@ -88,6 +88,7 @@ private:
 
     Section *find(const QByteArray &name);
     const Section *find(const QByteArray &name) const;
+    const Section *find(QStringView name) const;
     Section &sectionFor(const QByteArray &name);
     static void addLine(Section &section, Line line);
     void reindex();

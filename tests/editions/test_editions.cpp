@@ -257,6 +257,7 @@ class TestEditions : public QObject
 private Q_SLOTS:
     void shippedFilesPassTheCheck_data();
     void shippedFilesPassTheCheck();
+    void packedBytesOutOfShapeAreNoEdition();
     void brokenFilesGetTheirError_data();
     void brokenFilesGetTheirError();
     void notJsonNamesTheLine();
@@ -301,6 +302,26 @@ void TestEditions::shippedFilesPassTheCheck()
     QByteArray otherLayout = packed;
     otherLayout[7] = char(otherLayout[7] + 1);
     QVERIFY(!unpackEdition(otherLayout));
+}
+
+// The packed form is read straight from its bytes: bytes cut anywhere are no edition (the JSON file
+// is read instead), and a count or a length made huge at any place reads nothing outside them.
+void TestEditions::packedBytesOutOfShapeAreNoEdition()
+{
+    const ReadResult base = parseEdition(BaseEdition, u"test.json"_s);
+    QVERIFY2(base.edition, qPrintable(base.error));
+    const QByteArray packed = packEdition(*base.edition);
+    QVERIFY(unpackEdition(packed));
+    for (qsizetype size = 0; size < packed.size(); ++size)
+        QVERIFY2(!unpackEdition(packed.first(size)), qPrintable(u"cut to %1 bytes"_s.arg(size)));
+    // Four 0xFF bytes at each place: a length or a count of four thousand million, or a null text.
+    // What is still read as an edition packs to what it was read as.
+    for (qsizetype at = 8; at + 4 <= packed.size(); ++at) {
+        QByteArray bytes = packed;
+        bytes.replace(at, 4, QByteArray(4, '\xff'));
+        if (const std::optional<Edition> read = unpackEdition(bytes))
+            QCOMPARE(packEdition(*unpackEdition(packEdition(*read))), packEdition(*read));
+    }
 }
 
 void TestEditions::brokenFilesGetTheirError_data()
