@@ -87,30 +87,64 @@ void exchangeOrder(GroupStandingsRecord *list, int count, KeyOf keyOf, OnEqual o
     }
 }
 
-// The keys of up to three criteria, the first deciding first; missing ones leave all equal.
-Keys keys(const GroupStandingsRecord &r, const std::array<editions::Criterion, 3> &order, int count)
+// The record fields a part of the tie-break order compares, first deciding first, found once: the
+// exchanges compare keys thousands of times a load. A part with fewer than three criteria repeats
+// its last, which decides nothing more; one with none has no fields.
+struct KeyFields
 {
-    Keys k{0, 0, 0};
-    if (count > 0)
-        k.k1 = standingFigure(r, order[0]);
-    if (count > 1)
-        k.k2 = standingFigure(r, order[1]);
-    if (count > 2)
-        k.k3 = standingFigure(r, order[2]);
+    std::int32_t GroupStandingsRecord::*field[3] = {};
+    int count = 0;
+};
+
+KeyFields keyFields(const std::array<editions::Criterion, 3> &order, int count)
+{
+    KeyFields k;
+    for (int i = 0; i < count; ++i) {
+        switch (order[size_t(i)]) {
+        case editions::Criterion::Points: k.field[i] = &GroupStandingsRecord::Points; break;
+        case editions::Criterion::GoalDifference: k.field[i] = &GroupStandingsRecord::PlusMinus; break;
+        case editions::Criterion::GoalsFor: k.field[i] = &GroupStandingsRecord::GoalsFor; break;
+        case editions::Criterion::HeadToHeadPoints: k.field[i] = &GroupStandingsRecord::TiePoints; break;
+        case editions::Criterion::HeadToHeadGoalDifference: k.field[i] = &GroupStandingsRecord::TieGoalDiff; break;
+        case editions::Criterion::HeadToHeadGoalsFor: k.field[i] = &GroupStandingsRecord::TieGoalsFor; break;
+        default: continue; // the order holds no other (teams.cpp)
+        }
+        ++k.count;
+    }
+    for (int i = k.count; i > 0 && i < 3; ++i)
+        k.field[i] = k.field[i - 1];
     return k;
 }
 
-Keys mainKeys(const GroupStandingsRecord &r)
+const KeyFields &mainFields()
 {
-    const teams::TieBreakOrder &order = teams::tieBreakOrder();
-    return keys(r, order.overall, order.overallCount);
+    static const KeyFields fields = [] {
+        const teams::TieBreakOrder &order = teams::tieBreakOrder();
+        return keyFields(order.overall, order.overallCount);
+    }();
+    return fields;
 }
 
-Keys tieKeys(const GroupStandingsRecord &r)
+const KeyFields &tieFields()
 {
-    const teams::TieBreakOrder &order = teams::tieBreakOrder();
-    return keys(r, order.headToHead, order.headToHeadCount);
+    static const KeyFields fields = [] {
+        const teams::TieBreakOrder &order = teams::tieBreakOrder();
+        return keyFields(order.headToHead, order.headToHeadCount);
+    }();
+    return fields;
 }
+
+// The keys of a record on those fields; a part with no fields leaves every record equal.
+struct KeysOf
+{
+    KeyFields k;
+    Keys operator()(const GroupStandingsRecord &r) const
+    {
+        if (k.count == 0)
+            return {0, 0, 0};
+        return {r.*k.field[0], r.*k.field[1], r.*k.field[2]};
+    }
+};
 
 void noMark(GroupStandingsRecord &, GroupStandingsRecord &) {}
 
@@ -221,7 +255,7 @@ void Tournament::CountGroupMatch(std::int32_t x, std::int32_t y, const QString &
 
 void Tournament::SetGroupStandings(GroupRecords &records)
 {
-    exchangeOrder(records.data(), int(records.size()), mainKeys, noMark);
+    exchangeOrder(records.data(), int(records.size()), KeysOf{mainFields()}, noMark);
 }
 
 void Tournament::SetGroupStandingsFinal(GroupRecords &records, int group, TieBlocks *blocks)
@@ -233,7 +267,7 @@ void Tournament::SetGroupStandingsFinal(GroupRecords &records, int group, TieBlo
 
     // Step 1: main order, marking every team level with another on all three keys.
     GroupRecords sortedGroupRec = records;
-    exchangeOrder(sortedGroupRec.data(), int(sortedGroupRec.size()), mainKeys,
+    exchangeOrder(sortedGroupRec.data(), int(sortedGroupRec.size()), KeysOf{mainFields()},
                   [](GroupStandingsRecord &a, GroupStandingsRecord &b) { a.TieFlag = b.TieFlag = true; });
     if (traced)
         trace::TraceRecords(caller, u"sortedGroupRec"_s, sortedGroupRec.data());
@@ -339,7 +373,7 @@ void Tournament::SortTiedTeams(GroupRecords &records, int count)
         }
     }
     trace::TraceRecords(u"SortTiedTeams"_s, u"myGroupRec"_s, records.data());
-    exchangeOrder(records.data(), count, tieKeys, noMark);
+    exchangeOrder(records.data(), count, KeysOf{tieFields()}, noMark);
     trace::TraceRecords(u"SortTiedTeams"_s, u"myGroupRec(Sorted)"_s, records.data());
 }
 
