@@ -1029,10 +1029,9 @@ void EditionForm::closeEvent(QCloseEvent *event)
 EditionForm *EditionForm::openFile(const QString &path, std::shared_ptr<Prompter> prompter, QWidget *parent,
                                    int language)
 {
-    // Which edition first: only its own file then needs reading.
-    const int id = results::readEditionResults(path, {}).editionId;
-    const editions::Catalogue catalogue = editions::loadCatalogue(id);
-    const results::EditionFile file = results::readEditionResults(path, catalogue.editions);
+    // The file read once; only the edition it names is loaded.
+    const results::EditionFile file = results::readEditionResultsWith(
+        path, [](int id) { return editions::loadCatalogue(id).editions; });
     if (!file.error.isEmpty()) {
         prompter->showError(parent, file.error);
         return nullptr;
