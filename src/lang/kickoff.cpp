@@ -4,6 +4,7 @@
 
 #include "lang/kickoff.h"
 
+#include <QHash>
 #include <QTimeZone>
 
 #include <cmath>
@@ -123,16 +124,53 @@ QString DateTimeForms::longTime(QTime time) const
     return m_locale.toString(time, m_longTime);
 }
 
+namespace {
+
+// The 64 kick-offs fall on a few dozen days at a handful of times, and formatting with a locale
+// is costly: each thread keeps the day and time texts of the forms it last made them with.
+struct KickoffParts
+{
+    QLocale locale = QLocale::c();
+    QString shortDate;
+    QString longTime;
+    bool made = false;
+    QHash<qint64, QString> days;
+    QHash<int, QString> times;
+};
+
+KickoffParts &partsFor(const DateTimeForms &forms)
+{
+    thread_local KickoffParts parts;
+    if (!parts.made || parts.locale != forms.locale() || parts.shortDate != forms.shortDateFormat()
+        || parts.longTime != forms.longTimeFormat()) {
+        parts.locale = forms.locale();
+        parts.shortDate = forms.shortDateFormat();
+        parts.longTime = forms.longTimeFormat();
+        parts.made = true;
+        parts.days.clear();
+        parts.times.clear();
+    }
+    return parts;
+}
+
+} // namespace
+
 QString kickoffText(const QDateTime &moment, const DateTimeForms &forms)
 {
     if (!moment.isValid())
         return {};
     const QDate date = moment.date();
     const QTime time = moment.time();
-    QString text = forms.weekdayName(date) % u",  "_s % forms.shortDate(date);
-    if (time != QTime(0, 0))
-        text += u' ' % forms.longTime(time);
-    return text;
+    KickoffParts &parts = partsFor(forms);
+    auto day = parts.days.constFind(date.toJulianDay());
+    if (day == parts.days.cend())
+        day = parts.days.insert(date.toJulianDay(), forms.weekdayName(date) % u",  "_s % forms.shortDate(date));
+    if (time == QTime(0, 0))
+        return *day;
+    auto clock = parts.times.constFind(time.msecsSinceStartOfDay());
+    if (clock == parts.times.cend())
+        clock = parts.times.insert(time.msecsSinceStartOfDay(), forms.longTime(time));
+    return *day % u' ' % *clock;
 }
 
 } // namespace pronosto::lang

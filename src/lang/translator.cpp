@@ -11,6 +11,7 @@
 #include "model/teams.h"
 #include "model/tournament.h"
 
+#include <bit>
 #include <span>
 
 using namespace Qt::StringLiterals;
@@ -148,10 +149,14 @@ void Translator::ApplyLanguage()
         m_texts.VenueCityNames[i + 1] = VenueCityTable[i].name.text(column);
     m_view.setWindowTitle(m_texts.TitlePrefix % m_texts.HostCountryNames[1] % u'/' % m_texts.HostCountryNames[2]);
 
-    // 3. Kick-off texts in the user's time zone and date forms.
-    for (int row = 1; row <= KickoffCount; ++row)
-        m_texts.KickoffTexts[static_cast<size_t>(row)] =
-            kickoffText(shiftedKickoff(row, m_preferences.TimeZone), m_forms);
+    // 3. Kick-off texts in the user's time zone and date forms; the language does not change them.
+    const auto zone = std::bit_cast<quint64>(m_preferences.TimeZone);
+    if (m_kickoffZone != zone) {
+        for (int row = 1; row <= KickoffCount; ++row)
+            m_texts.KickoffTexts[static_cast<size_t>(row)] =
+                kickoffText(shiftedKickoff(row, m_preferences.TimeZone), m_forms);
+        m_kickoffZone = zone;
+    }
 
     // 4. Match hints: the venue, a CR, the kick-off; the same on both team-name labels.
     for (int row = 1; row <= KickoffCount; ++row) {

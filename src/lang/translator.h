@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 namespace pronosto {
 class Tournament;
@@ -139,7 +140,11 @@ public:
                const DateTimeForms &forms = DateTimeForms());
 
     // The seam for the user's date and time forms (the system locale in the program).
-    void setDateTimeForms(const DateTimeForms &forms) { m_forms = forms; }
+    void setDateTimeForms(const DateTimeForms &forms)
+    {
+        m_forms = forms;
+        m_kickoffZone.reset();
+    }
     const DateTimeForms &dateTimeForms() const { return m_forms; }
 
     // The nine steps: message texts (Language outside 1..2 becomes 0), titles and places, kick-off
@@ -167,6 +172,9 @@ private:
     LanguageView &m_view;
     DateTimeForms m_forms;
     LanguageTexts m_texts;
+    // The TimeZone (its bits) the KickoffTexts were made for with m_forms: they depend on nothing
+    // else, and loading a file applies the language several times with the same zone.
+    std::optional<quint64> m_kickoffZone;
 };
 
 } // namespace pronosto::lang

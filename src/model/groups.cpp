@@ -419,15 +419,23 @@ void Tournament::GroupChange(int group)
     m_computedGroups |= 1u << group;
     GroupRecords &records = m_groupStandings[size_t(group)];
     InitializeGroupStandings(records, TeamNames, group);
+    // The table is ordered after every counted match, as it always was, but shown only once the
+    // matches are counted: the final ordering overwrites every figure an earlier showing wrote.
+    // Ordering an ordered table again moves nothing, so showing it later shows the same.
+    bool unshown = false;
     for (int m = 1; m <= GroupMatchCount; ++m) {
         const QString &s1 = groupScore(group, m, 1);
         const QString &s2 = groupScore(group, m, 2);
         if (s1.isEmpty() || s2.isEmpty())
             continue;
         // A score that is not a number stops this computation where it stands.
-        if (!SetGroupScores(s1, s2, fixtureLabel(group, m, 1), fixtureLabel(group, m, 2), records))
+        if (!SetGroupScores(s1, s2, fixtureLabel(group, m, 1), fixtureLabel(group, m, 2), records)) {
+            if (unshown)
+                CalculateGroup(group, false);
             return;
-        CalculateGroup(group, false);
+        }
+        SetGroupStandings(records);
+        unshown = true;
     }
     CalculateGroup(group, true);
 

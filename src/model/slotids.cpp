@@ -6,6 +6,8 @@
 
 #include <QHash>
 
+#include <array>
+
 namespace pronosto::slot {
 
 using namespace Qt::StringLiterals;
@@ -86,7 +88,9 @@ Address address(SlotId id)
     return a;
 }
 
-QString name(SlotId id)
+namespace {
+
+QString madeName(SlotId id)
 {
     const Address a = address(id);
     switch (a.kind) {
@@ -110,6 +114,21 @@ QString name(SlotId id)
         return stageStem(a.stage).toString() + u"PKLbl"_s;
     }
     return QString();
+}
+
+} // namespace
+
+QString name(SlotId id)
+{
+    // Every language change and every load names the same slots again; each thread (the pool
+    // scores in several) makes each name once and shares it.
+    if (id < 0 || id >= Count)
+        return madeName(id);
+    thread_local std::array<QString, Count> names;
+    QString &cached = names[size_t(id)];
+    if (cached.isNull())
+        cached = madeName(id);
+    return cached;
 }
 
 SlotId find(const QString &slotName)

@@ -88,6 +88,7 @@ private Q_SLOTS:
     void kickoffHints();
     void kickoffHintsOfOneMatchAreEqual();
     void unusableTimeZoneGivesNoTime();
+    void kickoffHintsFollowZoneAndForms();
 };
 
 void TestLanguage::tableRows_data()
@@ -477,6 +478,24 @@ void TestLanguage::unusableTimeZoneGivesNoTime()
     Fixture f;
     f.apply(English, 365.0); // far, but a date all the same
     QCOMPARE(f.view.hint(u"GA11Lbl"_s), u"Seoul (South Korea)\rSaturday,  5/31/03 8:30:00 PM"_s);
+}
+
+void TestLanguage::kickoffHintsFollowZoneAndForms()
+{
+    // One translator for the program's run: a new zone or new forms must not keep the texts made
+    // for the ones before.
+    Fixture f;
+    f.apply(English, 0.0);
+    QCOMPARE(f.view.hint(u"GA21Lbl"_s), u"Ulsan (South Korea)\rSaturday,  6/1/02 6:00:00 PM"_s);
+    f.apply(English, -0.75);
+    QCOMPARE(f.view.hint(u"GA21Lbl"_s), u"Ulsan (South Korea)\rSaturday,  6/1/02"_s);
+    f.apply(French, -0.75);
+    QCOMPARE(f.view.hint(u"GA21Lbl"_s), u"Ulsan (Corée du Sud)\rSaturday,  6/1/02"_s);
+    f.translator.setDateTimeForms(DateTimeForms(France));
+    f.apply(French, -0.75);
+    QCOMPARE(f.view.hint(u"GA21Lbl"_s), u"Ulsan (Corée du Sud)\rsamedi,  01/06/2002"_s);
+    f.apply(French, std::numeric_limits<double>::quiet_NaN());
+    QCOMPARE(f.view.hint(u"GA21Lbl"_s), u"Ulsan (Corée du Sud)\r"_s);
 }
 
 QTEST_GUILESS_MAIN(TestLanguage)

@@ -32,6 +32,7 @@ private Q_SLOTS:
     void recomputingWithoutChangeEmptiesNothing();
     void notAnInteger_data();
     void notAnInteger();
+    void stopShowsTheMatchesCountedBefore();
     void flagsClearedAfterRanking();
 };
 
@@ -253,6 +254,23 @@ void TestGroups::notAnInteger()
     t.setGroupScore(A, 3, 1, u"2147483647"_s);
     QCOMPARE(errors.count(), 1);
     QCOMPARE(t.knockoutName(Stage::Final8, 2, 1), u"Denmark"_s);
+}
+
+void TestGroups::stopShowsTheMatchesCountedBefore()
+{
+    Tournament t;
+    t.setGroupScore(A, 1, 1, u"2"_s);
+    t.setGroupScore(A, 1, 2, u"0"_s);
+    t.setGroupScore(A, 2, 1, u"1"_s);
+    t.setGroupScore(A, 2, 2, u"x"_s);
+    // Match 1 now goes the other way; the bad match 2 stops each computation after it: the table
+    // shows match 1 as it now stands, not as it stood.
+    t.setGroupScore(A, 1, 1, u"0"_s);
+    t.setGroupScore(A, 1, 2, u"3"_s);
+    QCOMPARE(t.groupName(A, 1), t.fixtureLabel(A, 1, 2));
+    QCOMPARE(t.standing(A, StandingColumn::Pts, 1), u"3"_s);
+    QCOMPARE(t.standing(A, StandingColumn::GF, 1), u"3"_s);
+    QCOMPARE(t.groupName(A, 4), t.fixtureLabel(A, 1, 1));
 }
 
 void TestGroups::flagsClearedAfterRanking()
