@@ -202,9 +202,9 @@ public:
     {
         const qint64 day = i64();
         const quint32 msecs = u32();
-        const qint8 spec = i8();
+        const qint8 zone = i8();
         // The packer writes the UTC times the check leaves: anything else is no packed edition.
-        if (!m_ok || spec != qint8(Qt::UTC))
+        if (!m_ok || zone != qint8(Qt::UTC))
             return fail<QDateTime>();
         const QDate date = QDate::fromJulianDay(day);
         const QTime time = QTime::fromMSecsSinceStartOfDay(int(msecs));
